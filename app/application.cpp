@@ -1,0 +1,69 @@
+#include "app/application.h"
+
+#include <exception>
+
+#include "app/application_title.h"
+#include "app/icons.h"
+#include "app/main_window.h"
+#include "app/report_error.h"
+
+namespace tetraeder {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+Application::~Application() {
+  // The window goes before the rest of the application object.
+  mainForm_.reset();
+}
+
+Application* Application::Instance() {
+  return qobject_cast<Application*>(QCoreApplication::instance());
+}
+
+void Application::Initialize() {
+  const QString title = QString::fromStdString(ApplicationTitle());
+  // The class part of the windows' WM_CLASS, and the name the desktop groups
+  // the taskbar entry under.
+  setApplicationName(title);
+  setDesktopFileName(QStringLiteral("de.tetraeder.Tetraeder"));
+  const QIcon icon = ApplicationIcon();
+  if (!icon.isNull()) setWindowIcon(icon);
+  // Only the main window's close path ends the program.
+  setQuitOnLastWindowClosed(false);
+  initialized_ = true;
+}
+
+TfMain* Application::CreateMainForm() {
+  mainForm_ = std::make_unique<TfMain>();
+  // The taskbar entry is titled with the application title.
+  mainForm_->setWindowIconText(applicationName());
+  connect(mainForm_.get(), &TfMain::Closed, this, &Application::Terminate);
+  return mainForm_.get();
+}
+
+int Application::Run() {
+  if (mainForm_) {
+    mainForm_->showNormal();
+    mainForm_->raise();
+    mainForm_->activateWindow();
+  }
+  return exec();
+}
+
+void Application::Terminate() {
+  terminated_ = true;
+  quit();
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  std::exception_ptr error;
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  ReportError(error);
+  return true;
+}
+
+}  // namespace tetraeder

@@ -1,0 +1,57 @@
+#ifndef TETRAEDER_APP_APPLICATION_H
+#define TETRAEDER_APP_APPLICATION_H
+
+#include <QApplication>
+#include <QString>
+#include <memory>
+
+namespace tetraeder {
+
+class TfMain;
+
+// The application object: owns the main window, runs the event loop, and
+// catches every error that escapes the delivery of an event.
+class Application : public QApplication {
+  Q_OBJECT
+
+ public:
+  Application(int& argc, char** argv);
+  ~Application() override;
+
+  // The running application object, or nullptr before it exists.
+  static Application* Instance();
+
+  // The error reporter's state (see ReportError).
+  bool ReportInProgress = false;
+  bool ErrorDialogsOff = false;
+
+  // Sets the names the desktop shows and the application icon, then counts
+  // the application as initialised.
+  void Initialize();
+  bool Initialized() const { return initialized_; }
+
+  // Creates the main window; closing it terminates the application.
+  TfMain* CreateMainForm();
+  TfMain* MainForm() const { return mainForm_.get(); }
+
+  // Shows the main window in its normal state, brings it to the front and
+  // runs the event loop until Terminate. Returns the exit code, 0.
+  int Run();
+
+  // Requests the end of the program: the event loop ends.
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+
+  // Every event is delivered through here; an error that escapes the
+  // delivery goes to ReportError and the event counts as handled.
+  bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  bool initialized_ = false;
+  bool terminated_ = false;
+  std::unique_ptr<TfMain> mainForm_;
+};
+
+}  // namespace tetraeder
+
+#endif  // TETRAEDER_APP_APPLICATION_H

@@ -1,0 +1,22 @@
+#ifndef TETRAEDER_APP_APPLICATION_TITLE_H
+#define TETRAEDER_APP_APPLICATION_TITLE_H
+
+#include <string>
+#include <string_view>
+
+namespace tetraeder {
+
+// The file name of `path` without its folder and without its last extension:
+// "/usr/bin/tetraeder" -> "tetraeder", "a.b.exe" -> "a.b", ".exe" -> "".
+std::string TitleFromExecutablePath(std::string_view path);
+
+// The application title: the running executable's current file name, looked
+// up anew on every call (a renamed program file shows its new name).
+std::string ApplicationTitle();
+
+// The title of the error dialog: the application title, "Error" when empty.
+std::string ErrorDialogTitle(std::string_view applicationTitle);
+
+}  // namespace tetraeder
+
+#endif  // TETRAEDER_APP_APPLICATION_TITLE_H

@@ -1,0 +1,80 @@
+#include "app/error_dialog.h"
+
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace tetraeder {
+
+ErrorDialog::ErrorDialog(const QString& title, const QString& text, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      icon_(new QLabel(this)),
+      text_(new QLabel(this)),
+      ok_(new QPushButton(QStringLiteral("&OK"), this)),
+      cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
+  setWindowTitle(title);
+  setWindowModality(Qt::ApplicationModal);
+
+  icon_->setObjectName(QStringLiteral("icon"));
+  const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+  icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+                       .pixmap(iconSize, iconSize));
+  icon_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+
+  text_->setObjectName(QStringLiteral("text"));
+  text_->setTextFormat(Qt::PlainText);
+  text_->setText(text);
+  text_->setWordWrap(false);
+
+  ok_->setObjectName(QStringLiteral("ok"));
+  cancel_->setObjectName(QStringLiteral("cancel"));
+  ok_->setDefault(true);
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(ok_);
+  buttons->addWidget(cancel_);
+
+  auto* layout = new QGridLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->setHorizontalSpacing(16);
+  layout->setVerticalSpacing(16);
+  layout->addWidget(icon_, 0, 0);
+  layout->addWidget(text_, 0, 1);
+  layout->addLayout(buttons, 1, 0, 1, 2);
+
+  ok_->setFocus(Qt::OtherFocusReason);
+}
+
+ErrorDialog::Answer ErrorDialog::Ask() {
+  return exec() == QDialog::Accepted ? Answer::Ok : Answer::Cancel;
+}
+
+QString ErrorDialog::Text() const {
+  return text_->text();
+}
+
+void ErrorDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    QGuiApplication::clipboard()->setText(Text());
+    event->accept();
+    return;
+  }
+  // The access key of "&OK" works without Alt, as in any dialog.
+  const auto modifiers = event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+  if (event->key() == Qt::Key_O && modifiers == Qt::NoModifier) {
+    ok_->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace tetraeder

@@ -1,0 +1,35 @@
+#ifndef TETRAEDER_APP_ERROR_TEXT_H
+#define TETRAEDER_APP_ERROR_TEXT_H
+
+// The text of the error dialog, built from an error's message. Plain
+// concatenation only: nothing in a message is ever read as a format, so a
+// "%1" or "%s" the user typed is shown as typed.
+
+#include <string>
+#include <string_view>
+
+namespace tetraeder {
+
+inline constexpr std::string_view kLineBreak = "\r\n";
+inline constexpr std::string_view kOkLine = "Press OK to ignore and risk data corruption.";
+inline constexpr std::string_view kCancelLine = "Press Cancel to kill the program.";
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsValidUtf8(std::string_view bytes);
+
+// The message as UTF-8: unchanged when it is valid UTF-8, otherwise read as
+// Latin-1 (one character per byte) and converted.
+std::string MessageAsUtf8(std::string_view message);
+
+// Appends "." unless the message is empty or already ends with one.
+std::string WithFullStop(std::string message);
+
+// message, an empty line, then the two fixed lines, CR LF between lines.
+std::string ComposeErrorText(std::string_view message);
+
+// All three steps above, in order: what the dialog shows for a raw message.
+std::string ErrorDialogText(std::string_view rawMessage);
+
+}  // namespace tetraeder
+
+#endif  // TETRAEDER_APP_ERROR_TEXT_H

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Renders the artwork in app/resources from its SVG sources and writes the
+# Windows icon file. Run it after changing an SVG and commit what it writes:
+# the build uses the rendered files and needs no renderer.
+# Needs rsvg-convert (Debian package librsvg2-bin) and python3.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+res="${here}/../app/resources"
+
+command -v rsvg-convert >/dev/null || { echo "rsvg-convert not found (apt-get install librsvg2-bin)" >&2; exit 1; }
+
+render() { # source size output
+  rsvg-convert --format=png --width="$2" --height="$2" --keep-aspect-ratio \
+    --output="${res}/$3" "${res}/$1"
+}
+
+# The large sizes come from one drawing; 32 and 16 px have their own,
+# because the fine rim and toe shapes smear at those sizes.
+for size in 256 128 64 48; do
+  render tetraeder.svg "${size}" "tetraeder_${size}.png"
+done
+render tetraeder_32.svg 32 tetraeder_32.png
+render tetraeder_16.svg 16 tetraeder_16.png
+render btn_close.svg 16 btn_close.png
+
+python3 "${here}/write_ico.py" "${res}/tetraeder.ico" \
+  "${res}/tetraeder_256.png" "${res}/tetraeder_128.png" "${res}/tetraeder_64.png" \
+  "${res}/tetraeder_48.png" "${res}/tetraeder_32.png" "${res}/tetraeder_16.png"

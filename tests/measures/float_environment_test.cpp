@@ -1,0 +1,77 @@
+#include <bit>
+#include <cfenv>
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "measures/measures.h"
+#include "numtext/numtext.h"
+
+#if defined(__x86_64__)
+#include <xmmintrin.h>
+#endif
+
+namespace tetraeder {
+namespace {
+
+void ExpectStartUpState() {
+  EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+  EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+#if defined(__x86_64__)
+  // All exceptions masked, round to nearest, no flush-to-zero or
+  // denormals-are-zero, no flags.
+  EXPECT_EQ(_mm_getcsr(), 0x1F80u);
+#endif
+}
+
+TEST(InitFloatEnvironment, UndoesAnotherRoundingModeAndFlushToZero) {
+  std::fesetround(FE_UPWARD);
+#if defined(__x86_64__)
+  _mm_setcsr(_mm_getcsr() | 0x8040u);  // flush-to-zero and denormals-are-zero on
+#endif
+  volatile double tiny = 1e-300;
+  volatile double product = tiny * tiny;  // raises underflow and inexact
+  (void)product;
+  InitFloatEnvironment();
+  ExpectStartUpState();
+  // Subnormals take part at their full value.
+  volatile float smallest = std::bit_cast<float>(std::uint32_t{1});
+  volatile float doubled = smallest * 2.0f;
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(static_cast<float>(doubled)), 2u);
+}
+
+// Each fault leaves the environment as start-up set it, and the next call
+// computes as if nothing had happened.
+struct FaultCase {
+  const char* name;
+  void (*fault)();
+};
+
+class AfterAFault : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(AfterAFault, EnvironmentIsBackAndTheNextCallComputesNormally) {
+  InitFloatEnvironment();
+  EXPECT_THROW(GetParam().fault(), EExternal);
+  ExpectStartUpState();
+  const Measures m = ComputeMeasures(2);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(m.V), 0x3F715BEFu);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(m.S), 0x3FDDB3D7u);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(m.O), 0x40DDB3D7u);
+  const TFormatSettings comma{U',', U'.'};
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(ParseNumber("2,5", comma)),
+            std::bit_cast<std::uint64_t>(2.5));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, AfterAFault,
+    ::testing::Values(
+        FaultCase{"CubeOverflow", [] { ComputeMeasures(7e12); }},
+        FaultCase{"NarrowingOverflow", [] { ComputeMeasures(1e39); }},
+        FaultCase{"SignalingNaN",
+                  [] { ComputeMeasures(std::bit_cast<double>(std::uint64_t{0x7FF4000000000000})); }},
+        FaultCase{"ParseOverflow", [] { ParseNumber("1e400", TFormatSettings{U',', U'.'}); }}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tetraeder
