@@ -13,7 +13,11 @@
 //   - with its thousands separators removed, parse back under the same
 //     settings to a value within one unit of its last decimal or of the
 //     tenth significant digit of the single, whichever is larger;
-//   - come out the same on a second call.
+//   - come out the same on a second call;
+//   - be exactly the text that the formatting rules below give, step by
+//     step in double arithmetic (this also pins down the roundings that the
+//     one-unit tolerance above lets through: halves, carries, the eleventh
+//     digit).
 // Infinities and NaN (never passed by the program) may give any text or an
 // error of the program's kinds, but no crash and no other exception.
 
@@ -24,6 +28,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz_support.h"
 #include "measures/measures.h"
@@ -122,6 +127,115 @@ bool SplitLayout(std::string_view text, int decimals, const std::string& ds, con
   return true;
 }
 
+// The formatting rules, step by step. Returns false where a step would
+// produce a digit outside 0 to 10, which the rules do not cover.
+bool Model(float value, int decimals, const std::string& ds, const std::string& ts, std::string& out) {
+  const double x = value;
+  const bool negative = std::signbit(x);
+  const double a = std::fabs(x);
+  std::vector<int> d{0};  // d[0] is the carry digit
+  bool in_range = true;
+
+  auto add_one_at = [&](size_t pos) {
+    while (true) {
+      if (++d[pos] < 10) return;
+      d[pos] = 0;
+      if (pos == 0) return;
+      --pos;
+    }
+  };
+  auto append = [&](double digit) {
+    if (!(digit >= 0 && digit <= 10)) {
+      in_range = false;
+      return;
+    }
+    const int v = static_cast<int>(digit);
+    d.push_back(v == 10 ? 0 : v);
+    if (v == 10) add_one_at(d.size() - 2);
+  };
+
+  int e;
+  int k;
+  if (a >= 1) {
+    std::vector<double> q{a};
+    while (true) {
+      const double next = q.back() / 10;
+      if (!(next >= 1)) break;
+      q.push_back(next);
+    }
+    const int n = static_cast<int>(q.size());
+    e = n - 1;
+    double c = 0;
+    int i = n - 1;
+    for (int produced = 0; i >= 0 && produced < 10; --i, ++produced) {
+      const double diff = q[i] - c;
+      append(std::trunc(diff));
+      c = 10 * std::trunc(q[i]);
+    }
+    if (n > 10) {
+      const double diff = q[i] - c;
+      if (std::trunc(diff) >= 5) add_one_at(d.size() - 1);
+      k = 0;
+    } else {
+      k = 10 - n < decimals ? 10 - n : decimals;
+    }
+  } else {
+    e = -1;
+    k = decimals;
+  }
+
+  double r = a - std::trunc(a);
+  double t = 1;
+  for (int j = 0; j < k; ++j) t = t * 10;
+  const double h = 0.5 / t;
+  if (r >= h) r = r + h;
+  if (std::trunc(r) == 1) {
+    add_one_at(d.size() - 1);
+    r = r - 1;
+  }
+  for (int j = 0; j < k; ++j) {
+    const double whole = std::trunc(r);
+    const double fraction = r - whole;
+    r = fraction * 10;
+    append(std::trunc(r));
+  }
+  if (!in_range) return false;
+
+  if (d[0] == 1) {
+    ++e;
+  } else {
+    d.erase(d.begin());
+  }
+  auto digit_at = [&](size_t pos) { return static_cast<char>('0' + (pos < d.size() ? d[pos] : 0)); };
+
+  std::string integer, fraction;
+  if (e >= 36) {
+    out = negative ? "-" : "";
+    out += digit_at(0);
+    out += ds;
+    for (size_t pos = 1; pos < d.size(); ++pos) out += digit_at(pos);
+    out += "E+" + std::to_string(e);
+    return true;
+  }
+  size_t pos = 0;
+  if (e >= 0) {
+    for (; pos <= static_cast<size_t>(e); ++pos) integer += digit_at(pos);
+  } else {
+    integer = "0";
+  }
+  for (int j = 0; j < decimals; ++j, ++pos) fraction += digit_at(pos);
+
+  const bool all_zero =
+      integer.find_first_not_of('0') == std::string::npos && fraction.find_first_not_of('0') == std::string::npos;
+  out = negative && !all_zero ? "-" : "";
+  for (size_t j = 0; j < integer.size(); ++j) {
+    if (j > 0 && (integer.size() - j) % 3 == 0) out += ts;
+    out += integer[j];
+  }
+  if (decimals > 0) out += ds + fraction;
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -208,6 +322,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fprintf(stderr, "\nvalue %.17g, decimals %d: text parses back to %.17g, off by %g, allowed %g\n", x,
                  decimals, back, std::fabs(back - x), tolerance);
     fuzz::Fail("FormatNumber text is not within one unit of the value", text);
+  }
+
+  std::string want;
+  if (Model(value, decimals, ds, ts, want) && want != text) {
+    std::fprintf(stderr, "\nvalue %.17g (0x%08X), decimals %d: FormatNumber wrote \"%s\", the rules give \"%s\"\n",
+                 x, static_cast<unsigned>(bits), decimals, text.c_str(), want.c_str());
+    fuzz::Fail("FormatNumber text differs from the rules", text);
   }
   return 0;
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config python3
   # the window
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
   # tests and benchmarks

@@ -16,6 +16,7 @@ Exit status 0 when everything holds, 1 with the problems on stderr.
 
 import re
 import struct
+import subprocess
 import sys
 import xml.etree.ElementTree as ET
 import zlib
@@ -237,7 +238,6 @@ def read_res(data):
 
 
 def check_compiled_rc(windres, folder, out):
-    import subprocess
     subprocess.run([windres, "--preprocessor=gcc", "--preprocessor-arg=-E", "--preprocessor-arg=-xc",
                     "--preprocessor-arg=-DRC_INVOKED", "-O", "res", "%s/tetraeder.rc" % folder, out],
                    check=True, cwd=folder)

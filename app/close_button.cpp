@@ -1,0 +1,18 @@
+#include "app/close_button.h"
+
+#include <QPushButton>
+
+#include "app/icons.h"
+
+namespace tetraeder {
+
+void MakeCloseButton(QPushButton* button) {
+  button->setText(QStringLiteral("&Close"));
+  // Qt draws an icon left of the caption, 4 pixels apart, and centres the
+  // two together.
+  button->setIcon(CloseGlyph());
+  button->setIconSize(QSize(16, 16));
+  QObject::connect(button, &QPushButton::clicked, button, [button] { button->window()->close(); });
+}
+
+}  // namespace tetraeder

@@ -1,0 +1,29 @@
+#ifndef TETRAEDER_APP_FORM_DEFAULTS_H
+#define TETRAEDER_APP_FORM_DEFAULTS_H
+
+// What the window's labels and fields do on their own besides what the form
+// (main_window.ui) stores: the pixel-sized control font, labels sized to
+// their text, fields as high as their font, and selections that stay hidden
+// while the window is inactive.
+
+#include <QFont>
+
+class QLabel;
+class QLineEdit;
+
+namespace tetraeder {
+
+// "Arial", a character height of 21 pixels, regular, not italic.
+QFont ControlFont();
+
+// Gives the label the control font and sizes it to its text, growing right
+// and down from its stored top left corner.
+void SetUpLabel(QLabel* label);
+
+// Gives the field the control font, keeps its stored width, takes its height
+// from the font, and hides its selection while the window is inactive.
+void SetUpField(QLineEdit* field);
+
+}  // namespace tetraeder
+
+#endif  // TETRAEDER_APP_FORM_DEFAULTS_H

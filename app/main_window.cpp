@@ -1,0 +1,55 @@
+#include "app/main_window.h"
+
+#include <QByteArray>
+#include <QCloseEvent>
+#include <string>
+#include <string_view>
+
+#include "app/close_button.h"
+#include "app/form_defaults.h"
+#include "app/guarded_call.h"
+#include "app/keyboard_adapter.h"
+#include "measures/measures.h"
+#include "numtext/numtext.h"
+
+namespace tetraeder {
+
+TfMain* fMain = nullptr;
+
+TfMain::TfMain(QWidget* parent) : QWidget(parent) {
+  // Reachable while the form is being built.
+  fMain = this;
+  setupUi(this);
+  for (QLabel* label : {Label1, Label2, Label3, Label4, Label5}) SetUpLabel(label);
+  for (QLineEdit* field : {e_eingabe, e_vol, e_seitenf, e_oberf}) SetUpField(field);
+  MakeCloseButton(BitBtn1);
+  keyboard_ = new KeyboardAdapter({e_eingabe, e_vol, e_seitenf, e_oberf}, {b_berechne, BitBtn1},
+                                  BitBtn1, this);
+  connect(b_berechne, &QPushButton::clicked, this, [this] { GuardedCall([this] { b_berechneClick(); }); });
+  // The frame's top left corner on the screen.
+  move(567, 309);
+}
+
+TfMain::~TfMain() {
+  if (fMain == this) fMain = nullptr;
+}
+
+void TfMain::b_berechneClick() {
+  const QByteArray t = e_eingabe->text().toUtf8();
+  const double edge = ParseNumber(std::string_view(t.constData(), static_cast<size_t>(t.size())));
+  const Measures m = ComputeMeasures(edge);
+  const std::string V = FormatNumber(m.V, 2);
+  const std::string S = FormatNumber(m.S, 2);
+  const std::string O = FormatNumber(m.O, 2);
+  e_vol->setText(QString::fromStdString(V));
+  e_seitenf->setText(QString::fromStdString(S));
+  e_oberf->setText(QString::fromStdString(O));
+}
+
+void TfMain::closeEvent(QCloseEvent* event) {
+  // Nothing to save and nothing to ask: the window always closes.
+  event->accept();
+  Q_EMIT Closed();
+}
+
+}  // namespace tetraeder

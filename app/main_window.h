@@ -1,0 +1,49 @@
+#ifndef TETRAEDER_APP_MAIN_WINDOW_H
+#define TETRAEDER_APP_MAIN_WINDOW_H
+
+#include <QWidget>
+
+#include "ui_main_window.h"
+
+class QCloseEvent;
+
+namespace tetraeder {
+
+class KeyboardAdapter;
+
+// The calculator window. Its controls are the fields of the form
+// main_window.ui: BitBtn1, b_berechne, e_eingabe, e_vol, e_seitenf,
+// e_oberf, Label1 to Label5. All sit at fixed pixel positions; resizing the
+// window moves none of them.
+class TfMain : public QWidget, public Ui::TfMain {
+  Q_OBJECT
+
+ public:
+  explicit TfMain(QWidget* parent = nullptr);
+  ~TfMain() override;
+
+  // The compute action of b_berechne: the edge length typed into e_eingabe
+  // gives the volume, the area of one face and the total surface area, with
+  // two decimals, in e_vol, e_seitenf and e_oberf. Catches nothing: an error
+  // leaves every field as it was.
+  void b_berechneClick();
+
+  KeyboardAdapter* Keyboard() const { return keyboard_; }
+
+ Q_SIGNALS:
+  // The window has closed (close button, close box, Alt+F4).
+  void Closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  KeyboardAdapter* keyboard_;
+};
+
+// The one main window while it exists.
+extern TfMain* fMain;
+
+}  // namespace tetraeder
+
+#endif  // TETRAEDER_APP_MAIN_WINDOW_H
