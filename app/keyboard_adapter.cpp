@@ -42,13 +42,15 @@ bool KeyboardAdapter::eventFilter(QObject* watched, QEvent* event) {
 
 bool KeyboardAdapter::FieldEvent(QLineEdit* field, QEvent* event) {
   switch (event->type()) {
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
       // Qt keeps a partial selection on Tab and selects nothing on window
-      // activation; select all before it looks.
-      if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
-        SelectWholeText(field);
-      }
+      // activation; select all before it looks. The focus coming back from
+      // a closed popup menu is no new focus: a context menu's Paste must not
+      // find the whole text selected.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason) SelectWholeText(field);
       return false;
+    }
     case QEvent::FocusOut:
       autoSelected_.remove(field);
       return false;

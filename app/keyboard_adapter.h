@@ -24,8 +24,9 @@ namespace tetraeder {
 //  - C or c without Alt or Ctrl on a button presses the close button;
 //    Alt+C presses it at once (Qt would animate the press for 100 ms);
 //  - auto-select: a field that gets the focus other than by a mouse press
-//    selects its whole text; a left button release in a field that has not
-//    auto-selected since it got the focus selects its whole text.
+//    (Tab, an arrow key on a button, the window's activation) selects its
+//    whole text; a left button release in a field that has not auto-selected
+//    since it got the focus selects its whole text.
 class KeyboardAdapter : public QObject {
   Q_OBJECT
 

@@ -16,6 +16,16 @@ namespace tetraeder {
 
 TfMain* fMain = nullptr;
 
+namespace {
+
+// A field shows a new text from its beginning, however long it is.
+void ShowText(QLineEdit* field, const std::string& text) {
+  field->setText(QString::fromStdString(text));
+  field->setCursorPosition(0);
+}
+
+}  // namespace
+
 TfMain::TfMain(QWidget* parent) : QWidget(parent) {
   // Reachable while the form is being built.
   fMain = this;
@@ -41,9 +51,9 @@ void TfMain::b_berechneClick() {
   const std::string V = FormatNumber(m.V, 2);
   const std::string S = FormatNumber(m.S, 2);
   const std::string O = FormatNumber(m.O, 2);
-  e_vol->setText(QString::fromStdString(V));
-  e_seitenf->setText(QString::fromStdString(S));
-  e_oberf->setText(QString::fromStdString(O));
+  ShowText(e_vol, V);
+  ShowText(e_seitenf, S);
+  ShowText(e_oberf, O);
 }
 
 void TfMain::closeEvent(QCloseEvent* event) {

@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# End-to-end test of the real program: its own Xvfb server, the program on
+# it, and xdotool typing and clicking like a person. Reads the result fields
+# through the clipboard (xclip), checks the error dialog, answers it with
+# Escape and expects exit code 0.
+#
+#   run_e2e.sh PROGRAM [SCREENSHOT.png]
+#
+# Exit code 77 (skipped) when Xvfb, xdotool, xclip, xprop or xwininfo is
+# missing. Stops only the processes it started, by their process ids.
+set -uo pipefail
+
+program=$1
+screenshot=${2:-}
+
+for tool in Xvfb xdotool xclip xprop xwininfo; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then kill "$app_pid"; wait "$app_pid" 2>/dev/null; fi
+  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  for f in "$work"/app.err "$work"/xvfb.log; do
+    [ -s "$f" ] && { echo "--- $f"; cat "$f"; }
+  done
+  exit 1
+}
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+  local seconds=$1; shift
+  local end=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -ge $end ] && return 1
+    sleep 0.1
+  done
+}
+
+# Xvfb chooses a free display number itself and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+echo "Xvfb on $DISPLAY (pid $xvfb_pid)"
+
+# "." as decimal separator and no thousands separator.
+LC_ALL=C.UTF-8 "$program" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+
+visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
+main_window() { visible_windows '^Tetraeder$' | head -n1; }
+has_main_window() { [ -n "$(main_window)" ]; }
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+wait_for 30 has_main_window || fail "the main window did not appear"
+wid=$(main_window)
+echo "main window $wid"
+
+# Title, place and size of the client area, the names the taskbar uses.
+title=$(xprop -id "$wid" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')
+[ "$title" = "Tetraeder" ] || fail "window title is '$title'"
+geometry=$(xwininfo -id "$wid")
+x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$geometry")
+y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$geometry")
+w=$(awk '/Width:/ {print $NF}' <<<"$geometry")
+h=$(awk '/Height:/ {print $NF}' <<<"$geometry")
+[ "$x,$y,$w,$h" = "567,309,433,251" ] || fail "window at $x,$y size ${w}x$h"
+wm_class=$(xprop -id "$wid" WM_CLASS)
+[[ "$wm_class" == *'"tetraeder", "tetraeder"'* ]] || fail "WM_CLASS is $wm_class"
+icon_name=$(xprop -id "$wid" _NET_WM_ICON_NAME)
+[[ "$icon_name" == *'"tetraeder"' ]] || fail "icon name is $icon_name"
+
+# The window takes the keyboard focus by itself (no window manager here).
+wait_for 10 has_focus "$wid" || fail "the window has no keyboard focus"
+
+click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; sleep 0.3; }
+# A click into a field selects its whole text on release; Ctrl+C copies it.
+read_field() {
+  : | xclip -selection clipboard
+  click "$1" "$2"
+  xdotool key ctrl+c
+  sleep 0.2
+  xclip -o -selection clipboard 2>/dev/null
+}
+berechne() { click 368 141; }
+
+# The "0" in the input field is selected at start: typing replaces it.
+xdotool type --delay 60 "10"
+sleep 0.2
+berechne
+vol=$(read_field 248 129)
+seitenf=$(read_field 248 169)
+oberf=$(read_field 248 209)
+eingabe=$(read_field 348 80)
+echo "edge $eingabe: V=$vol S=$seitenf O=$oberf"
+[ "$vol" = "117.85" ] || fail "volume shows '$vol'"
+[ "$seitenf" = "43.30" ] || fail "face area shows '$seitenf'"
+[ "$oberf" = "173.21" ] || fail "surface area shows '$oberf'"
+[ "$eingabe" = "10" ] || fail "input changed to '$eingabe'"
+
+if [ -n "$screenshot" ] && command -v import >/dev/null; then
+  import -window root -crop 520x320+540+280 "$screenshot" && echo "screenshot: $screenshot"
+fi
+
+# Not a number: the error dialog, titled with the program file's name.
+xdotool type --delay 60 "abc"
+sleep 0.2
+berechne
+error_dialog() {
+  local id
+  for id in $(visible_windows '^tetraeder$'); do
+    [ "$id" != "$wid" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+wait_for 20 error_dialog >/dev/null || fail "no error dialog appeared"
+did=$(error_dialog)
+dialog_title=$(xprop -id "$did" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')
+[ "$dialog_title" = "tetraeder" ] || fail "dialog title is '$dialog_title'"
+wait_for 10 has_focus "$did" || fail "the dialog has no keyboard focus"
+if [ -n "$screenshot" ] && command -v import >/dev/null; then
+  import -window root "${screenshot%.png}-dialog.png" && echo "screenshot: ${screenshot%.png}-dialog.png"
+fi
+: | xclip -selection clipboard
+xdotool key ctrl+c
+sleep 0.3
+dialog_text=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r')
+expected_text=$'"abc" is an invalid float.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.'
+[ "$dialog_text" = "$expected_text" ] || fail "dialog text is '$dialog_text'"
+echo "dialog $did: $(head -n1 <<<"$dialog_text")"
+
+# Escape answers Cancel: the program ends at once with exit code 0.
+xdotool key Escape
+end=$((SECONDS + 20))
+while kill -0 "$app_pid" 2>/dev/null; do
+  [ $SECONDS -ge $end ] && fail "the program did not end after Escape"
+  sleep 0.1
+done
+wait "$app_pid"
+rc=$?
+app_pid=""
+[ "$rc" -eq 0 ] || fail "exit code $rc"
+echo "PASS: exit code 0"

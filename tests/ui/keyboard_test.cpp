@@ -1,0 +1,374 @@
+// The window's keyboard and mouse table, row by row, and the auto-select
+// rules of its fields.
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+#include "app/keyboard_adapter.h"
+#include "numtext/numtext.h"
+#include "ui_test_support.h"
+
+using namespace tetraeder;
+using namespace tetraeder::test;
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TfMain> w;
+  std::unique_ptr<QSignalSpy> closed;
+  TFormatSettings savedSettings{};
+
+  QWidget* Control(const QString& name) { return w->findChild<QWidget*>(name); }
+  QString Focused() {
+    QWidget* f = QApplication::focusWidget();
+    return f ? f->objectName() : QStringLiteral("(none)");
+  }
+  void FocusByTab(QWidget* target) {
+    for (int i = 0; i < 6 && QApplication::focusWidget() != target; ++i) Key(w.get(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), target);
+  }
+  bool Computed() { return w->e_vol->text() == QStringLiteral("117.85"); }
+
+ private Q_SLOTS:
+  void init() {
+    savedSettings = DefaultFormatSettings;
+    DefaultFormatSettings = TFormatSettings{U'.', U','};
+    w.reset(ShowMainWindow());
+    closed = std::make_unique<QSignalSpy>(w.get(), &TfMain::Closed);
+    w->e_eingabe->setText(QStringLiteral("10"));
+  }
+  void cleanup() {
+    closed.reset();
+    w.reset();
+    DefaultFormatSettings = savedSettings;
+  }
+
+  void tab_data() {
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("Tab") << false
+                         << QStringList{"e_vol", "e_seitenf", "e_oberf", "b_berechne", "BitBtn1", "e_eingabe"};
+    QTest::newRow("Shift+Tab") << true
+                               << QStringList{"BitBtn1", "b_berechne", "e_oberf", "e_seitenf", "e_vol", "e_eingabe"};
+  }
+  void tab() {
+    QFETCH(bool, backwards);
+    QFETCH(QStringList, order);
+    QCOMPARE(Focused(), QStringLiteral("e_eingabe"));
+    QStringList seen;
+    for (int i = 0; i < order.size(); ++i) {
+      if (backwards) {
+        Key(w.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+      } else {
+        Key(w.get(), Qt::Key_Tab);
+      }
+      seen << Focused();
+    }
+    QCOMPARE(seen, order);
+  }
+
+  void arrowOnButton_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("b_berechne Right") << "b_berechne" << Qt::Key_Right << "BitBtn1";
+    QTest::newRow("b_berechne Down") << "b_berechne" << Qt::Key_Down << "BitBtn1";
+    QTest::newRow("b_berechne Left") << "b_berechne" << Qt::Key_Left << "e_oberf";
+    QTest::newRow("b_berechne Up") << "b_berechne" << Qt::Key_Up << "e_oberf";
+    QTest::newRow("BitBtn1 Right wraps") << "BitBtn1" << Qt::Key_Right << "e_eingabe";
+    QTest::newRow("BitBtn1 Down wraps") << "BitBtn1" << Qt::Key_Down << "e_eingabe";
+    QTest::newRow("BitBtn1 Left") << "BitBtn1" << Qt::Key_Left << "b_berechne";
+    QTest::newRow("BitBtn1 Up") << "BitBtn1" << Qt::Key_Up << "b_berechne";
+  }
+  void arrowOnButton() {
+    QFETCH(QString, from);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, to);
+    FocusByTab(Control(from));
+    Key(w.get(), key);
+    QCOMPARE(Focused(), to);
+    // A field reached this way has its whole text selected.
+    if (auto* field = qobject_cast<QLineEdit*>(Control(to))) {
+      QCOMPARE(field->selectedText(), field->text());
+    }
+    QVERIFY(!Computed());
+    QCOMPARE(closed->count(), 0);
+  }
+
+  void arrowsInFieldMoveTheCaret() {
+    w->e_eingabe->setText(QStringLiteral("12345"));
+    w->e_eingabe->setCursorPosition(2);
+    Key(w.get(), Qt::Key_Right);
+    QCOMPARE(w->e_eingabe->cursorPosition(), 3);
+    Key(w.get(), Qt::Key_Left);
+    Key(w.get(), Qt::Key_Left);
+    QCOMPARE(w->e_eingabe->cursorPosition(), 1);
+    Key(w.get(), Qt::Key_Down);
+    Key(w.get(), Qt::Key_Up);
+    QCOMPARE(Focused(), QStringLiteral("e_eingabe"));
+  }
+
+  void spaceOnButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("b_berechne") << "b_berechne";
+    QTest::newRow("BitBtn1") << "BitBtn1";
+  }
+  void spaceOnButton() {
+    QFETCH(QString, button);
+    FocusByTab(Control(button));
+    Key(w.get(), Qt::Key_Space);
+    if (button == "b_berechne") {
+      QVERIFY(Computed());
+      QCOMPARE(closed->count(), 0);
+    } else {
+      QCOMPARE(closed->count(), 1);
+      QVERIFY(!w->isVisible());
+    }
+  }
+
+  void enterOnButtonPressesOnRelease_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("b_berechne Return") << "b_berechne" << Qt::Key_Return;
+    QTest::newRow("b_berechne keypad Enter") << "b_berechne" << Qt::Key_Enter;
+    QTest::newRow("BitBtn1 Return") << "BitBtn1" << Qt::Key_Return;
+  }
+  void enterOnButtonPressesOnRelease() {
+    QFETCH(QString, button);
+    QFETCH(Qt::Key, key);
+    FocusByTab(Control(button));
+    KeyDown(w.get(), key);
+    QVERIFY(!Computed());
+    QCOMPARE(closed->count(), 0);
+    KeyUp(w.get(), key);
+    if (button == "b_berechne") {
+      QVERIFY(Computed());
+      QCOMPARE(Focused(), QStringLiteral("b_berechne"));
+    } else {
+      QCOMPARE(closed->count(), 1);
+    }
+  }
+
+  // A release whose press went elsewhere (another window, another control)
+  // presses nothing.
+  void enterReleaseAloneDoesNothing() {
+    FocusByTab(w->b_berechne);
+    KeyUp(w.get(), Qt::Key_Return);
+    QVERIFY(!Computed());
+    // Pressed on one button, released on the other after the focus moved.
+    KeyDown(w.get(), Qt::Key_Return);
+    Key(w.get(), Qt::Key_Tab);
+    QCOMPARE(Focused(), QStringLiteral("BitBtn1"));
+    KeyUp(w.get(), Qt::Key_Return);
+    QVERIFY(!Computed());
+    QCOMPARE(closed->count(), 0);
+  }
+
+  void enterInFieldSelectsAndComputesNothing_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("e_eingabe") << "e_eingabe";
+    QTest::newRow("e_oberf") << "e_oberf";
+  }
+  void enterInFieldSelectsAndComputesNothing() {
+    QFETCH(QString, field);
+    auto* edit = qobject_cast<QLineEdit*>(Control(field));
+    FocusByTab(edit);
+    edit->setText(QStringLiteral("10"));
+    edit->setCursorPosition(1);
+    QVERIFY(!edit->hasSelectedText());
+    QSignalSpy returnPressed(edit, &QLineEdit::returnPressed);
+    KeyDown(w.get(), Qt::Key_Return);
+    QVERIFY(!edit->hasSelectedText());  // selects on release
+    KeyUp(w.get(), Qt::Key_Return);
+    QCOMPARE(edit->selectedText(), QStringLiteral("10"));
+    QCOMPARE(edit->text(), QStringLiteral("10"));
+    QCOMPARE(returnPressed.count(), 0);
+    QCOMPARE(Focused(), field);
+    QVERIFY(!Computed());
+  }
+
+  void escapeDoesNothing_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("field") << "e_eingabe";
+    QTest::newRow("result field") << "e_vol";
+    QTest::newRow("button") << "b_berechne";
+    QTest::newRow("close button") << "BitBtn1";
+  }
+  void escapeDoesNothing() {
+    QFETCH(QString, where);
+    FocusByTab(Control(where));
+    const QString before = w->e_eingabe->text() + w->e_vol->text();
+    Key(w.get(), Qt::Key_Escape);
+    QCOMPARE(Focused(), where);
+    QCOMPARE(w->e_eingabe->text() + w->e_vol->text(), before);
+    QVERIFY(w->isVisible());
+    QCOMPARE(closed->count(), 0);
+  }
+
+  void altCPressesCloseAnywhere_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("input field") << "e_eingabe";
+    QTest::newRow("result field") << "e_seitenf";
+    QTest::newRow("b_berechne") << "b_berechne";
+  }
+  void altCPressesCloseAnywhere() {
+    QFETCH(QString, where);
+    FocusByTab(Control(where));
+    const QString before = w->e_eingabe->text();
+    Key(w.get(), Qt::Key_C, Qt::AltModifier);
+    // At once, not after an animated press.
+    QCOMPARE(closed->count(), 1);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(w->e_eingabe->text(), before);
+  }
+
+  void plainCOnButton_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("c on b_berechne") << "b_berechne" << Qt::KeyboardModifiers() << true;
+    QTest::newRow("C on b_berechne") << "b_berechne" << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+    QTest::newRow("c on BitBtn1") << "BitBtn1" << Qt::KeyboardModifiers() << true;
+    QTest::newRow("Ctrl+C on b_berechne") << "b_berechne" << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                          << false;
+    QTest::newRow("c in a field") << "e_eingabe" << Qt::KeyboardModifiers() << false;
+  }
+  void plainCOnButton() {
+    QFETCH(QString, where);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, closes);
+    FocusByTab(Control(where));
+    Key(w.get(), Qt::Key_C, modifiers);
+    QCOMPARE(closed->count(), closes ? 1 : 0);
+    QCOMPARE(w->isVisible(), !closes);
+    QVERIFY(!Computed());
+    if (where == "e_eingabe") QCOMPARE(w->e_eingabe->text(), QStringLiteral("10c"));  // an ordinary character
+  }
+
+  void typingReplacesTheSelection() {
+    FocusByTab(w->e_vol);
+    QCOMPARE(w->e_vol->selectedText(), QStringLiteral("0"));
+    Key(w.get(), Qt::Key_4);
+    Key(w.get(), Qt::Key_2);
+    QCOMPARE(w->e_vol->text(), QStringLiteral("42"));
+  }
+
+  void ctrlASelectsAll() {
+    FocusByTab(w->e_seitenf);
+    w->e_seitenf->setText(QStringLiteral("abc"));
+    w->e_seitenf->setCursorPosition(1);
+    Key(w.get(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(w->e_seitenf->selectedText(), QStringLiteral("abc"));
+  }
+
+  void mouseClickOnButton() {
+    QTest::mousePress(w->b_berechne, Qt::LeftButton);
+    QCOMPARE(Focused(), QStringLiteral("b_berechne"));
+    QVERIFY(!Computed());
+    QTest::mouseRelease(w->b_berechne, Qt::LeftButton);
+    QVERIFY(Computed());
+  }
+
+  void mouseReleasedOffTheButtonPressesNothing() {
+    QTest::mousePress(w->BitBtn1, Qt::LeftButton);
+    QTest::mouseMove(w->BitBtn1, QPoint(-40, -40));
+    QTest::mouseRelease(w->BitBtn1, Qt::LeftButton, {}, QPoint(-40, -40));
+    QCOMPARE(closed->count(), 0);
+    QVERIFY(w->isVisible());
+  }
+
+  // Auto-select.
+
+  void focusByKeyboardSelectsWholeText() {
+    w->e_vol->setText(QStringLiteral("12345"));
+    // A partial selection from an earlier visit does not survive.
+    FocusByTab(w->e_vol);
+    w->e_vol->setSelection(1, 2);
+    Key(w.get(), Qt::Key_Tab);
+    Key(w.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(Focused(), QStringLiteral("e_vol"));
+    QCOMPARE(w->e_vol->selectedText(), QStringLiteral("12345"));
+    QVERIFY(w->Keyboard()->AutoSelected(w->e_vol));
+  }
+
+  void windowActivationSelectsWholeText() {
+    w->e_eingabe->setCursorPosition(1);
+    auto* other = new QWidget;
+    other->show();
+    other->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(other));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    delete other;
+    QCOMPARE(Focused(), QStringLiteral("e_eingabe"));
+    QCOMPARE(w->e_eingabe->selectedText(), QStringLiteral("10"));
+  }
+
+  void clickIntoFieldSelectsOnRelease() {
+    w->e_oberf->setText(QStringLiteral("173.21"));
+    const QPoint inside(10, w->e_oberf->height() / 2);
+    QTest::mousePress(w->e_oberf, Qt::LeftButton, {}, inside);
+    QCOMPARE(Focused(), QStringLiteral("e_oberf"));
+    QVERIFY(!w->e_oberf->hasSelectedText());
+    QTest::mouseRelease(w->e_oberf, Qt::LeftButton, {}, inside);
+    QCOMPARE(w->e_oberf->selectedText(), QStringLiteral("173.21"));
+
+    // Later clicks place the caret.
+    QTest::mouseClick(w->e_oberf, Qt::LeftButton, {}, QPoint(w->e_oberf->width() - 4, inside.y()));
+    QVERIFY(!w->e_oberf->hasSelectedText());
+    QTest::mouseClick(w->e_oberf, Qt::LeftButton, {}, inside);
+    QVERIFY(!w->e_oberf->hasSelectedText());
+
+    // Enter selects again.
+    Key(w.get(), Qt::Key_Return);
+    QCOMPARE(w->e_oberf->selectedText(), QStringLiteral("173.21"));
+
+    // Leaving the field clears its auto-select: the next click selects again.
+    Key(w.get(), Qt::Key_Tab);
+    QVERIFY(!w->Keyboard()->AutoSelected(w->e_oberf));
+    QTest::mouseClick(w->e_oberf, Qt::LeftButton, {}, inside);
+    QCOMPARE(w->e_oberf->selectedText(), QStringLiteral("173.21"));
+  }
+
+  void releaseOutsideTheFieldSelectsNothing() {
+    const QPoint inside(10, w->e_vol->height() / 2);
+    const QPoint outside(w->e_vol->width() + 30, inside.y());
+    QTest::mousePress(w->e_vol, Qt::LeftButton, {}, inside);
+    QTest::mouseMove(w->e_vol, outside);
+    QTest::mouseRelease(w->e_vol, Qt::LeftButton, {}, outside);
+    QCOMPARE(Focused(), QStringLiteral("e_vol"));
+    QVERIFY(!w->Keyboard()->AutoSelected(w->e_vol));
+  }
+
+  void closingAPopupMenuKeepsTheSelection() {
+    w->e_eingabe->setCursorPosition(1);
+    QVERIFY(!w->e_eingabe->hasSelectedText());
+    QMenu menu;
+    menu.addAction(QStringLiteral("Paste"));
+    menu.popup(w->e_eingabe->mapToGlobal(QPoint(5, 5)));
+    QTRY_VERIFY(menu.isVisible());
+    menu.close();
+    QTRY_COMPARE(Focused(), QStringLiteral("e_eingabe"));
+    QVERIFY(!w->e_eingabe->hasSelectedText());
+    QCOMPARE(w->e_eingabe->cursorPosition(), 1);
+  }
+
+  void otherButtonsDoNotAutoSelect() {
+    // Only the left button's release selects.
+    Key(w.get(), Qt::Key_Tab);
+    QTest::mousePress(w->e_eingabe, Qt::LeftButton);
+    QTest::mouseRelease(w->e_eingabe, Qt::LeftButton);
+    QCOMPARE(w->e_eingabe->selectedText(), QStringLiteral("10"));
+    Key(w.get(), Qt::Key_Tab);
+    QTest::mouseClick(w->e_eingabe, Qt::MiddleButton);
+    QVERIFY(!w->Keyboard()->AutoSelected(w->e_eingabe));
+  }
+};
+
+TETRAEDER_UI_TEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"

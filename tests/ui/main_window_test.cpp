@@ -1,0 +1,311 @@
+// The main window as the form and its defaults make it: geometry, controls,
+// texts, colours, fonts, tab order, the close button, the compute action.
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+#include "app/application_title.h"
+#include "app/icons.h"
+#include "numtext/numtext.h"
+#include "ui_test_support.h"
+
+using namespace tetraeder;
+using namespace tetraeder::test;
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TfMain> w;
+  TFormatSettings savedSettings{};
+
+ private Q_SLOTS:
+  void init() {
+    savedSettings = DefaultFormatSettings;
+    w.reset(ShowMainWindow());
+  }
+  void cleanup() {
+    w.reset();
+    DefaultFormatSettings = savedSettings;
+  }
+
+  void windowGeometryAndFrame() {
+    QCOMPARE(w->windowTitle(), QStringLiteral("Tetraeder"));
+    QCOMPARE(w->size(), QSize(433, 251));
+    QCOMPARE(w->frameGeometry().topLeft(), QPoint(567, 309));
+    QCOMPARE(fMain, w.get());
+    const Qt::WindowFlags flags = w->windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    // Resizable: no fixed size, no limits.
+    QCOMPARE(w->minimumSize(), QSize(0, 0));
+    QCOMPARE(w->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QVERIFY(w->layout() == nullptr);
+  }
+
+  void controlsInCreationOrder() {
+    const QStringList expected = {"Label1", "Label2", "e_eingabe", "Label3", "Label4",
+                                  "Label5", "e_vol",  "e_seitenf", "e_oberf", "b_berechne",
+                                  "BitBtn1"};
+    QStringList names;
+    for (QObject* child : w->children()) {
+      if (child->isWidgetType()) names << child->objectName();
+    }
+    QCOMPARE(names, expected);
+  }
+
+  void controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Label1") << "Label1" << "QLabel" << QRect(22, 7, 395, 24)
+                            << "Berechnungen am regelmäßigen Tetraeder";
+    QTest::newRow("Label2") << "Label2" << "QLabel" << QRect(22, 68, 234, 24) << "Eingabe der Kantenlänge";
+    QTest::newRow("e_eingabe") << "e_eingabe" << "QLineEdit" << QRect(288, 64, 120, 32) << "0";
+    QTest::newRow("Label3") << "Label3" << "QLabel" << QRect(25, 122, 84, 24) << "Volumen:";
+    QTest::newRow("Label4") << "Label4" << "QLabel" << QRect(24, 162, 122, 24) << "Seitenfläche:";
+    QTest::newRow("Label5") << "Label5" << "QLabel" << QRect(25, 202, 108, 24) << "Oberfläche:";
+    QTest::newRow("e_vol") << "e_vol" << "QLineEdit" << QRect(200, 114, 97, 32) << "0";
+    QTest::newRow("e_seitenf") << "e_seitenf" << "QLineEdit" << QRect(200, 154, 97, 32) << "0";
+    QTest::newRow("e_oberf") << "e_oberf" << "QLineEdit" << QRect(200, 194, 97, 32) << "0";
+    QTest::newRow("b_berechne") << "b_berechne" << "QPushButton" << QRect(329, 114, 79, 54) << "Berechne";
+    QTest::newRow("BitBtn1") << "BitBtn1" << "QPushButton" << QRect(329, 175, 79, 52) << "&Close";
+  }
+  void controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QRect, stored);
+    QFETCH(QString, text);
+    QWidget* c = w->findChild<QWidget*>(name);
+    QVERIFY(c);
+    QCOMPARE(c->metaObject()->className(), className.toLatin1());
+    QCOMPARE(c->pos(), stored.topLeft());
+    QVERIFY(c->isVisible());
+    QVERIFY(c->isEnabled());
+    QCOMPARE(c->toolTip(), QString());
+    const QFont appFont = QApplication::font();
+    if (auto* label = qobject_cast<QLabel*>(c)) {
+      QCOMPARE(label->text(), text);
+      QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+      QVERIFY(!label->autoFillBackground());  // transparent
+      QVERIFY(!label->wordWrap());
+      // Sized to its text in the control font. The stored sizes came from the
+      // same font's metrics under another renderer: the widths agree within a
+      // few per cent (a substitute face is 10 % or more wider), the heights
+      // exactly.
+      QCOMPARE(label->size(), label->sizeHint());
+      QVERIFY2(qAbs(label->width() - stored.width()) <= stored.width() * 6 / 100,
+               qPrintable(QString::number(label->width())));
+      QCOMPARE(label->height(), stored.height());
+    } else if (auto* field = qobject_cast<QLineEdit*>(c)) {
+      QCOMPARE(field->text(), text);
+      QVERIFY(!field->isReadOnly());
+      QCOMPARE(field->echoMode(), QLineEdit::Normal);
+      QVERIFY(field->hasFrame());
+      QCOMPARE(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+      QCOMPARE(field->maxLength(), std::numeric_limits<int>::max());
+      QCOMPARE(field->width(), stored.width());
+      QCOMPARE(field->height(), field->sizeHint().height());
+      QVERIFY(field->height() > QFontMetrics(field->font()).height());
+      QVERIFY(field->focusPolicy() & Qt::TabFocus);
+    } else {
+      auto* button = qobject_cast<QPushButton*>(c);
+      QVERIFY(button);
+      QCOMPARE(button->text(), text);
+      QCOMPARE(button->size(), stored.size());
+      QCOMPARE(button->font(), appFont);
+      QVERIFY(!button->isDefault());
+      QVERIFY(!button->autoDefault());
+      QVERIFY(button->focusPolicy() & Qt::TabFocus);
+    }
+    if (qobject_cast<QLabel*>(c) || qobject_cast<QLineEdit*>(c)) {
+      const QFont f = c->font();
+      QCOMPARE(f.family(), QStringLiteral("Arial"));
+      QCOMPARE(f.pixelSize(), 21);
+      QCOMPARE(f.weight(), QFont::Normal);
+      QVERIFY(!f.italic());
+      QVERIFY(!f.underline());
+      QCOMPARE(QFontInfo(f).pixelSize(), 21);
+      // Arial itself or its metric-compatible face.
+      QVERIFY2(QStringList({"Arial", "Liberation Sans"}).contains(QFontInfo(f).family()),
+               qPrintable(QFontInfo(f).family()));
+    }
+  }
+
+  void fieldColours_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("yellow");
+    QTest::newRow("e_eingabe") << "e_eingabe" << false;
+    QTest::newRow("e_vol") << "e_vol" << true;
+    QTest::newRow("e_seitenf") << "e_seitenf" << true;
+    QTest::newRow("e_oberf") << "e_oberf" << true;
+  }
+  void fieldColours() {
+    QFETCH(QString, name);
+    QFETCH(bool, yellow);
+    auto* field = w->findChild<QLineEdit*>(name);
+    const QColor base = field->palette().color(QPalette::Active, QPalette::Base);
+    if (yellow) {
+      QCOMPARE(base, QColor(255, 255, 0));
+      QCOMPARE(field->palette().color(QPalette::Inactive, QPalette::Base), QColor(255, 255, 0));
+    } else {
+      QCOMPARE(base, QApplication::palette().color(QPalette::Active, QPalette::Base));
+    }
+    // Drawn as such: a pixel inside the frame, away from the text.
+    const QImage image = field->grab().toImage();
+    QCOMPARE(QColor(image.pixel(field->width() - 6, field->height() / 2)), base);
+  }
+
+  // A selection is only shown while its field has the focus in the active
+  // window.
+  void selectionHiddenWhileWindowInactive() {
+    w->e_vol->setText(QStringLiteral("88888"));
+    w->e_vol->setFocus(Qt::TabFocusReason);
+    QCOMPARE(w->e_vol->selectedText(), QStringLiteral("88888"));
+    const QImage shown = w->e_vol->grab().toImage();
+    auto* other = new QWidget;
+    other->show();
+    other->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(other));
+    QVERIFY(w->e_vol->hasSelectedText());  // kept, only not drawn
+    const QImage hidden = w->e_vol->grab().toImage();
+    w->e_vol->deselect();
+    const QImage plain = w->e_vol->grab().toImage();
+    delete other;
+    QVERIFY(shown != plain);
+    QCOMPARE(hidden, plain);
+  }
+
+  void tabOrder() {
+    QStringList chain;
+    QWidget* c = w->e_eingabe;
+    for (int i = 0; i < 6; ++i) {
+      c = c->nextInFocusChain();
+      while (!(c->focusPolicy() & Qt::TabFocus)) c = c->nextInFocusChain();
+      chain << c->objectName();
+    }
+    QCOMPARE(chain, QStringList({"e_vol", "e_seitenf", "e_oberf", "b_berechne", "BitBtn1", "e_eingabe"}));
+  }
+
+  void startsWithInputFocusedAndSelected() {
+    QCOMPARE(QApplication::focusWidget(), w->e_eingabe);
+    QCOMPARE(w->e_eingabe->selectedText(), QStringLiteral("0"));
+  }
+
+  void resizingMovesNothing_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("larger") << QSize(900, 700);
+    QTest::newRow("smaller than the controls") << QSize(120, 80);
+  }
+  void resizingMovesNothing() {
+    QFETCH(QSize, size);
+    QMap<QString, QRect> before;
+    for (QWidget* c : w->findChildren<QWidget*>()) before[c->objectName()] = c->geometry();
+    w->resize(size);
+    QTRY_COMPARE(w->size(), size);
+    for (QWidget* c : w->findChildren<QWidget*>()) QCOMPARE(c->geometry(), before[c->objectName()]);
+  }
+
+  void longTextScrollsInsideTheField() {
+    const QString longText(40000, QLatin1Char('7'));
+    w->e_eingabe->setText(longText);
+    QCOMPARE(w->e_eingabe->text().size(), 40000);  // no length limit
+    QCOMPARE(w->e_eingabe->width(), 120);
+    w->e_vol->setText(QStringLiteral("117.851.136.000.000,00"));
+    QCOMPARE(w->e_vol->width(), 97);
+  }
+
+  void closeButtonCaptionAndGlyph() {
+    QCOMPARE(w->BitBtn1->text(), QStringLiteral("&Close"));
+    QCOMPARE(w->BitBtn1->iconSize(), QSize(16, 16));
+    if (!QFile::exists(QStringLiteral(":/glyphs/btn_close.png"))) {
+      QVERIFY(w->BitBtn1->icon().isNull());
+      QSKIP("built without the resources");
+    }
+    QVERIFY(!w->BitBtn1->icon().isNull());
+    QCOMPARE(w->BitBtn1->icon().actualSize(QSize(16, 16)), QSize(16, 16));
+  }
+
+  void applicationIconHasAllSizes() {
+    if (!QFile::exists(QStringLiteral(":/icons/tetraeder_16.png"))) {
+      QVERIFY(ApplicationIcon().isNull());
+      QSKIP("built without the resources");
+    }
+    QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    QCOMPARE(sizes, QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    QVERIFY(!w->windowIcon().isNull());  // the window shows the application icon
+  }
+
+  void closeButtonClosesTheWindow() {
+    QSignalSpy closed(w.get(), &TfMain::Closed);
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(closed.count(), 1);
+  }
+
+  void compute_data() {
+    QTest::addColumn<uint>("decimal");
+    QTest::addColumn<uint>("thousands");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("V");
+    QTest::addColumn<QString>("S");
+    QTest::addColumn<QString>("O");
+    QTest::newRow("10, comma") << uint(U',') << uint(U'.') << "10" << "117,85" << "43,30" << "173,21";
+    QTest::newRow("10, point") << uint(U'.') << uint(U',') << "10" << "117.85" << "43.30" << "173.21";
+    QTest::newRow("1000, comma") << uint(U',') << uint(U'.') << "1000" << "117.851.136,00"
+                                 << "433.012,69" << "1.732.050,75";
+    QTest::newRow("1, comma") << uint(U',') << uint(U'.') << "1" << "0,12" << "0,43" << "1,73";
+    QTest::newRow("0, point") << uint(U'.') << uint(U',') << "0" << "0.00" << "0.00" << "0.00";
+  }
+  void compute() {
+    QFETCH(uint, decimal);
+    QFETCH(uint, thousands);
+    QFETCH(QString, input);
+    QFETCH(QString, V);
+    QFETCH(QString, S);
+    QFETCH(QString, O);
+    DefaultFormatSettings = TFormatSettings{char32_t(decimal), char32_t(thousands)};
+    w->e_eingabe->setText(input);
+    w->e_vol->setText(QStringLiteral("typed by hand"));
+    QTest::mouseClick(w->b_berechne, Qt::LeftButton);
+    QCOMPARE(w->e_vol->text(), V);
+    QCOMPARE(w->e_seitenf->text(), S);
+    QCOMPARE(w->e_oberf->text(), O);
+    QCOMPARE(w->e_eingabe->text(), input);  // left exactly as typed
+    QCOMPARE(QApplication::focusWidget(), w->b_berechne);
+    // A result longer than its field shows its beginning.
+    QCOMPARE(w->e_vol->cursorPosition(), 0);
+  }
+
+  // The action throws for bad input and writes nothing on the way out.
+  void computeWritesNothingOnError_data() {
+    QTest::addColumn<QString>("input");
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("empty") << "";
+    QTest::newRow("volume overflows") << "7e12";
+  }
+  void computeWritesNothingOnError() {
+    QFETCH(QString, input);
+    DefaultFormatSettings = TFormatSettings{U'.', U','};
+    w->e_eingabe->setText(input);
+    w->e_vol->setText(QStringLiteral("v"));
+    w->e_seitenf->setText(QStringLiteral("s"));
+    w->e_oberf->setText(QStringLiteral("o"));
+    QVERIFY_THROWS_EXCEPTION(tetraeder::Exception, w->b_berechneClick());
+    QCOMPARE(w->e_vol->text(), QStringLiteral("v"));
+    QCOMPARE(w->e_seitenf->text(), QStringLiteral("s"));
+    QCOMPARE(w->e_oberf->text(), QStringLiteral("o"));
+    QCOMPARE(w->e_eingabe->text(), input);
+  }
+};
+
+TETRAEDER_UI_TEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,132 @@
+// Start-up and the normal end: the program's state once its event loop
+// runs, exit code 0 on every close path, and exit code 217 with one line on
+// stderr when no display can be opened.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <cstdlib>
+
+#include "app/startup.h"
+#include "ui_test_support.h"
+
+using namespace tetraeder;
+using namespace tetraeder::test;
+
+namespace {
+
+int Child(int argc, char** argv, const QString&) {
+  std::atexit([] { Say(QStringLiteral("atexit")); });
+  const QString how = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+  return RunProgram(argc, argv, [how] {
+    auto* app = Application::Instance();
+    QObject::connect(app, &QCoreApplication::aboutToQuit,
+                     [app] { Say(QStringLiteral("terminated ") + QString::number(app->Terminated())); });
+    TfMain* w = app->MainForm();
+    if (!QTest::qWaitForWindowActive(w)) Say(QStringLiteral("window not active"));
+    QWidget* focus = QApplication::focusWidget();
+    Say(QStringLiteral("main form is fMain ") + QString::number(w == fMain));
+    Say(QStringLiteral("title ") + w->windowTitle());
+    Say(QStringLiteral("frame ") + QString::number(w->frameGeometry().x()) + "," +
+        QString::number(w->frameGeometry().y()));
+    Say(QStringLiteral("client ") + QString::number(w->width()) + "x" + QString::number(w->height()));
+    Say(QStringLiteral("focus ") + (focus ? focus->objectName() : QStringLiteral("none")));
+    Say(QStringLiteral("selected ") + w->e_eingabe->selectedText());
+    Say(QStringLiteral("icon text ") + w->windowIconText());
+    Say(QStringLiteral("application name ") + QCoreApplication::applicationName());
+    Say(QStringLiteral("initialised ") + QString::number(app->Initialized()));
+    if (how == "button") {
+      QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    } else if (how == "close-box") {
+      w->windowHandle()->close();
+    } else if (how == "alt-c") {
+      Key(w, Qt::Key_C, Qt::AltModifier);
+    } else if (how == "c-on-button") {
+      Key(w, Qt::Key_Tab, Qt::ShiftModifier);
+      Key(w, Qt::Key_C);
+    }
+    Say(QStringLiteral("closed"));
+  });
+}
+
+QProcessEnvironment WithoutDisplay() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  return env;
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void everyClosePathEndsWithZero_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close button") << "button";
+    QTest::newRow("close box or Alt+F4") << "close-box";
+    QTest::newRow("Alt+C") << "alt-c";
+    QTest::newRow("C on a button") << "c-on-button";
+  }
+  void everyClosePathEndsWithZero() {
+    QFETCH(QString, how);
+    const ChildResult r = RunChild({"--child", "run", how});
+    QVERIFY2(!r.crashed, r.err.constData());
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(r.out),
+             QStringLiteral("main form is fMain 1\n"
+                            "title Tetraeder\n"
+                            "frame 567,309\n"
+                            "client 433x251\n"
+                            "focus e_eingabe\n"
+                            "selected 0\n"
+                            "icon text startup_test\n"
+                            "application name startup_test\n"
+                            "initialised 1\n"
+                            "closed\n"
+                            "terminated 1\n"
+                            "atexit\n"));
+  }
+
+  void noDisplayEndsWith217() {
+    const ChildResult r = RunChild({}, QStringLiteral(TETRAEDER_PROGRAM), WithoutDisplay());
+    QVERIFY2(!r.crashed, r.err.constData());
+    QCOMPARE(r.exitCode, 217);
+    QCOMPARE(r.err.count('\n'), 1);
+    QVERIFY2(r.err.startsWith("tetraeder: cannot start: no display available"), r.err.constData());
+    QVERIFY(r.out.isEmpty());
+  }
+
+  // A display that is named but cannot be opened: Qt gives up with a fatal
+  // error, which must not become an abort.
+  void unusableDisplayEndsWith217_data() {
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("named");
+    int number = 4000 + static_cast<int>(QCoreApplication::applicationPid() % 1000);
+    while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + QString::number(number))) ++number;
+    const QString display = QStringLiteral(":") + QString::number(number);
+    QTest::newRow("unreachable X display") << "DISPLAY" << display << display.toUtf8();
+    QTest::newRow("unknown platform") << "QT_QPA_PLATFORM" << "nosuchplatform" << QByteArray("platform");
+  }
+  void unusableDisplayEndsWith217() {
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, named);
+    QProcessEnvironment env = WithoutDisplay();
+    env.insert(variable, value);
+    const ChildResult r = RunChild({}, QStringLiteral(TETRAEDER_PROGRAM), env);
+    QVERIFY2(!r.crashed, r.err.constData());
+    QCOMPARE(r.exitCode, 217);
+    QCOMPARE(r.err.count('\n'), 1);
+    QVERIFY2(r.err.startsWith("tetraeder: cannot start: the display cannot be opened"), r.err.constData());
+    QVERIFY2(r.err.contains(named), r.err.constData());
+  }
+};
+
+TETRAEDER_UI_TEST_MAIN(StartupTest, Child)
+#include "startup_test.moc"

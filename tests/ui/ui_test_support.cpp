@@ -1,0 +1,95 @@
+#include "ui_test_support.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <cstdio>
+#include <cstring>
+
+namespace tetraeder::test {
+
+int RunUiTests(QObject& tests, int argc, char** argv, const ChildScenario& child) {
+  if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
+    if (!child) return 99;
+    return child(argc, argv, QString::fromLocal8Bit(argv[2]));
+  }
+  Application app(argc, argv);
+  app.Initialize();
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&tests, argc, argv);
+}
+
+DialogWatch::DialogWatch(std::function<void(ErrorDialog*)> action, int timeoutMs)
+    : action_(std::move(action)), timeoutMs_(timeoutMs) {
+  clock_.start();
+  timer_.setInterval(5);
+  QObject::connect(&timer_, &QTimer::timeout, [this] {
+    if (ErrorDialog* dialog = VisibleErrorDialog(); dialog && !dialog->property("watched").toBool()) {
+      dialog->setProperty("watched", true);
+      ++shown_;
+      action_(dialog);
+      return;
+    }
+    if (shown_ == 0 && timeoutMs_ > 0 && clock_.elapsed() > timeoutMs_) {
+      timer_.stop();
+      QFAIL("no error dialog appeared");
+    }
+  });
+  timer_.start();
+}
+
+DialogWatch::~DialogWatch() {
+  timer_.stop();
+}
+
+ErrorDialog* VisibleErrorDialog() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* dialog = qobject_cast<ErrorDialog*>(w); dialog && dialog->isVisible()) return dialog;
+  }
+  return nullptr;
+}
+
+TfMain* ShowMainWindow() {
+  auto* window = new TfMain;
+  window->show();
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window)) qWarning("main window did not become active");
+  return window;
+}
+
+void KeyDown(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyPress(window->windowHandle(), key, modifiers);
+}
+
+void KeyUp(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyRelease(window->windowHandle(), key, modifiers);
+}
+
+void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  KeyDown(window, key, modifiers);
+  KeyUp(window, key, modifiers);
+}
+
+ChildResult RunChild(const QStringList& arguments, const QString& program,
+                     const QProcessEnvironment& environment) {
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.start(program.isEmpty() ? QCoreApplication::applicationFilePath() : program, arguments);
+  ChildResult result;
+  if (!process.waitForFinished(60000)) {
+    process.kill();
+    process.waitForFinished();
+    result.crashed = true;
+  }
+  result.crashed = result.crashed || process.exitStatus() != QProcess::NormalExit;
+  result.exitCode = process.exitCode();
+  result.out = process.readAllStandardOutput();
+  result.err = process.readAllStandardError();
+  return result;
+}
+
+void Say(const QString& line) {
+  std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace tetraeder::test

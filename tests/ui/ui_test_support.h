@@ -1,0 +1,79 @@
+#ifndef TETRAEDER_TESTS_UI_UI_TEST_SUPPORT_H
+#define TETRAEDER_TESTS_UI_UI_TEST_SUPPORT_H
+
+// Shared pieces of the window tests: a main that runs the tests under the
+// program's own Application (or, with "--child <scenario>", one scenario as
+// a separate process), the error dialog's automation, and child processes.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QtTest>
+#include <functional>
+
+#include "app/application.h"
+#include "app/error_dialog.h"
+#include "app/main_window.h"
+
+namespace tetraeder::test {
+
+// A child scenario: runs in a process of its own and returns its exit code
+// (or never returns when the program ends itself).
+using ChildScenario = std::function<int(int argc, char** argv, const QString& name)>;
+
+// Runs `tests` with an initialised Application, or `child` when the command
+// line is "<binary> --child <name> ...".
+int RunUiTests(QObject& tests, int argc, char** argv, const ChildScenario& child = {});
+
+#define TETRAEDER_UI_TEST_MAIN(TestClass, ...)                                 \
+  int main(int argc, char** argv) {                                            \
+    TestClass tests;                                                           \
+    return tetraeder::test::RunUiTests(tests, argc, argv, ##__VA_ARGS__);      \
+  }
+
+// Waits (inside the dialog's own event loop) for the error dialog to show,
+// then calls `action` with it. Fails the test if no dialog comes within
+// `timeoutMs` (0: no time limit); Shown() counts every dialog seen.
+class DialogWatch {
+ public:
+  explicit DialogWatch(std::function<void(ErrorDialog*)> action, int timeoutMs = 5000);
+  ~DialogWatch();
+  int Shown() const { return shown_; }
+
+ private:
+  std::function<void(ErrorDialog*)> action_;
+  QTimer timer_;
+  QElapsedTimer clock_;
+  int timeoutMs_;
+  int shown_ = 0;
+};
+
+// The visible error dialog, or nullptr.
+ErrorDialog* VisibleErrorDialog();
+
+// Creates, shows and activates a fresh main window.
+TfMain* ShowMainWindow();
+
+// Sends a key press and release through the window system to `window`'s
+// focus widget, as a keyboard would.
+void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void KeyDown(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void KeyUp(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+struct ChildResult {
+  int exitCode = -1;
+  bool crashed = false;
+  QByteArray out;
+  QByteArray err;
+};
+
+// Runs `program` (by default this test binary) with `arguments` and waits.
+ChildResult RunChild(const QStringList& arguments, const QString& program = {},
+                     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
+// Prints a line on stdout and flushes it, for a parent to read.
+void Say(const QString& line);
+
+}  // namespace tetraeder::test
+
+#endif  // TETRAEDER_TESTS_UI_UI_TEST_SUPPORT_H
