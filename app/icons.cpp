@@ -1,27 +1,36 @@
 #include "app/icons.h"
 
-#include <QFile>
-#include <QSize>
-#include <QString>
+#include <QPixmap>
+#include <QResource>
 
 namespace tetraeder {
+
+QImage RawPixelsImage(const QString& resourcePath, int size) {
+  const QResource resource(resourcePath);
+  const qint64 expectedBytes = qint64{size} * size * 4;
+  // Stored uncompressed, the data lives in the program image for the whole
+  // run, so the image can point at it instead of copying it.
+  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+      resource.size() != expectedBytes) {
+    return {};
+  }
+  return QImage(resource.data(), size, size, size * 4, QImage::Format_ARGB32);
+}
 
 QIcon ApplicationIcon() {
   QIcon icon;
   for (const int size : {256, 128, 64, 48, 32, 16}) {
-    const QString path =
-        QStringLiteral(":/icons/tetraeder_") + QString::number(size) + QStringLiteral(".png");
-    if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
+    const QImage image = RawPixelsImage(
+        QStringLiteral(":/icons/tetraeder_") + QString::number(size) + QStringLiteral(".argb"), size);
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
   }
   return icon;
 }
 
 QIcon CloseGlyph() {
-  const QString path = QStringLiteral(":/glyphs/btn_close.png");
-  if (!QFile::exists(path)) return {};
-  QIcon glyph;
-  glyph.addFile(path, QSize(16, 16));
-  return glyph;
+  const QImage image = RawPixelsImage(QStringLiteral(":/glyphs/btn_close.argb"), 16);
+  if (image.isNull()) return {};
+  return QIcon(QPixmap::fromImage(image));
 }
 
 }  // namespace tetraeder

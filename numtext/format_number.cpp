@@ -79,6 +79,12 @@ std::string FormatNumber(float value, int decimals, const TFormatSettings& setti
   if (decimals < 0 || decimals > 2) {
     throw std::invalid_argument("FormatNumber: decimals must be 0, 1 or 2");
   }
+  // The program never formats these (parsing gives finite numbers and the
+  // computation stops on overflow), but the digit procedure needs a finite
+  // value: give them short names instead.
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
+
   const double x = value;  // exact
   const bool negative = std::signbit(x);
   const double a = std::fabs(x);

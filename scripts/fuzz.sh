@@ -21,7 +21,7 @@ cmake --build "$build" -j "${FUZZ_BUILD_JOBS:-2}" --target parse_number_fuzzer f
 
 work=$root/fuzz-corpus-work
 mkdir -p "$work/artifacts"
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:symbolize=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 failed=()
@@ -39,12 +39,15 @@ for target in parse_number_fuzzer format_number_fuzzer; do
     -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len="$max_len" \
     -print_final_stats=1 -artifact_prefix="$work/artifacts/$target-" \
     >"$work/$target.log" 2>&1 || status=$?
-  grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::average_exec_per_sec|stat::new_units_added|stat::peak_rss_mb)' \
-    "$work/$target.log" || true
-  if [ "$status" -ne 0 ]; then
-    echo "!! $target failed (exit $status); log: $work/$target.log" >&2
-    grep -E -A12 'contract violation|ERROR: (AddressSanitizer|libFuzzer)|runtime error|Test unit written' \
-      "$work/$target.log" | head -60 >&2 || true
+  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$target.log" | tail -1)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$work/$target.log" | tail -1)
+  if [ "$status" -eq 0 ]; then
+    echo "   ok: ${execs:-?} inputs, ${rate:-?}/s"
+  else
+    echo "!! $target failed (exit $status) after ${execs:-?} inputs; log: $work/$target.log" >&2
+    grep -E -m1 -A3 'contract violation|runtime error|ERROR: AddressSanitizer|ERROR: libFuzzer: (timeout|out-of-memory)' \
+      "$work/$target.log" | grep -vE '^ +#[0-9]+ 0x' >&2 || true
+    grep -E -m2 'Test unit written|^Base64' "$work/$target.log" >&2 || true
     failed+=("$target")
   fi
 done

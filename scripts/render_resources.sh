@@ -27,3 +27,10 @@ render btn_close.svg 16 btn_close.png
 python3 "${here}/write_ico.py" "${res}/tetraeder.ico" \
   "${res}/tetraeder_256.png" "${res}/tetraeder_128.png" "${res}/tetraeder_64.png" \
   "${res}/tetraeder_48.png" "${res}/tetraeder_32.png" "${res}/tetraeder_16.png"
+
+# The same pictures as raw pixels, which the program embeds and shows
+# without decoding a PNG at start-up.
+python3 "${here}/write_argb.py" \
+  "${res}/tetraeder_256.png" "${res}/tetraeder_128.png" "${res}/tetraeder_64.png" \
+  "${res}/tetraeder_48.png" "${res}/tetraeder_32.png" "${res}/tetraeder_16.png" \
+  "${res}/btn_close.png"

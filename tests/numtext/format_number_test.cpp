@@ -1,5 +1,6 @@
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -166,6 +167,16 @@ TEST(FormatNumberLimits, LongestTextHas51Bytes) {
   const std::string text = FormatNumber(-Single(0x7B4097CE), 2, kComma);  // just below 10^36
   EXPECT_EQ(text.size(), 51u) << text;
   EXPECT_EQ(text.front(), '-');
+}
+
+TEST(FormatNumberLimits, NonFiniteValuesGetShortNames) {
+  InitFloatEnvironment();
+  for (int decimals = 0; decimals <= 2; ++decimals) {
+    EXPECT_EQ(FormatNumber(std::numeric_limits<float>::infinity(), decimals, kComma), "Inf");
+    EXPECT_EQ(FormatNumber(-std::numeric_limits<float>::infinity(), decimals, kComma), "-Inf");
+    EXPECT_EQ(FormatNumber(std::numeric_limits<float>::quiet_NaN(), decimals, kComma), "NaN");
+    EXPECT_EQ(FormatNumber(Single(0xFFC00001), decimals, kComma), "NaN");
+  }
 }
 
 TEST(FormatNumberLimits, DecimalsOutsideZeroToTwoAreRefused) {

@@ -225,7 +225,7 @@ class MainWindowTest : public QObject {
   void closeButtonCaptionAndGlyph() {
     QCOMPARE(w->BitBtn1->text(), QStringLiteral("&Close"));
     QCOMPARE(w->BitBtn1->iconSize(), QSize(16, 16));
-    if (!QFile::exists(QStringLiteral(":/glyphs/btn_close.png"))) {
+    if (!QFile::exists(QStringLiteral(":/glyphs/btn_close.argb"))) {
       QVERIFY(w->BitBtn1->icon().isNull());
       QSKIP("built without the resources");
     }
@@ -234,7 +234,7 @@ class MainWindowTest : public QObject {
   }
 
   void applicationIconHasAllSizes() {
-    if (!QFile::exists(QStringLiteral(":/icons/tetraeder_16.png"))) {
+    if (!QFile::exists(QStringLiteral(":/icons/tetraeder_16.argb"))) {
       QVERIFY(ApplicationIcon().isNull());
       QSKIP("built without the resources");
     }
