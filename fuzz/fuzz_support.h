@@ -98,7 +98,11 @@ inline constexpr char32_t kNonAsciiSeparators[] = {
     0x00B7, 0x02D9, 0x02BC, 0x3002, 0x1D7CE, 0x00B4,
 };
 
-// One separator chosen by a 3-bit selector and three parameter bytes.
+// One separator chosen by a 3-bit selector and three parameter bytes:
+// 0 the usual one ("." for the decimal, "," for the thousands separator),
+// 1 the other of the two, 2 any ASCII character but NUL (first parameter
+// byte), 3 a separator of a real locale outside ASCII, 4 any Unicode scalar
+// value from U+0080 on (all three bytes), 5 none, 6 space, 7 apostrophe.
 inline char32_t PickSeparator(unsigned selector, const uint8_t* p, char32_t ascii_default,
                               char32_t other_default) {
   switch (selector & 7u) {

@@ -7,7 +7,7 @@ packages=(
   # build
   g++ cmake ninja-build pkg-config python3
   # the window
-  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
+  qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev fonts-liberation
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev locales
   xvfb xauth xdotool xclip x11-utils
