@@ -29,11 +29,11 @@ class RegionalSettingsTest : public ::testing::Test {
     localeDir_ = new fs::path(fs::temp_directory_path() /
                               ("tetraeder-locales-" + std::to_string(::getpid())));
     fs::create_directories(*localeDir_);
-    for (const char* spec : {"de_DE UTF-8 de_DE.UTF-8", "en_US UTF-8 en_US.UTF-8",
+    for (const char* locale : {"de_DE UTF-8 de_DE.UTF-8", "en_US UTF-8 en_US.UTF-8",
                              "fr_FR UTF-8 fr_FR.UTF-8", "de_DE ISO-8859-1 de_DE.ISO-8859-1",
                              "ps_AF UTF-8 ps_AF.UTF-8"}) {
       std::string input, charmap, name;
-      std::istringstream(spec) >> input >> charmap >> name;
+      std::istringstream(locale) >> input >> charmap >> name;
       const std::string command = "localedef -i " + input + " -f " + charmap + " " +
                                   (*localeDir_ / name).string() + " >/dev/null 2>&1";
       const int status = std::system(command.c_str());
