@@ -1,5 +1,8 @@
 #include "app/application.h"
 
+#include <QEvent>
+#include <QTimer>
+#include <QWindow>
 #include <exception>
 
 #include "app/application_title.h"
@@ -8,6 +11,31 @@
 #include "app/report_error.h"
 
 namespace tetraeder {
+namespace {
+
+// Gives the application icon all its sizes once the window shows on the
+// screen. Handing the 256 to 64 px sizes to the window manager before the
+// first frame would delay it by a 358 KB property that nothing on the screen
+// uses yet.
+class LargeIconsOnceExposed : public QObject {
+ public:
+  explicit LargeIconsOnceExposed(QWindow* window) : QObject(window) { window->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+      watched->removeEventFilter(this);
+      // After this expose has been painted.
+      QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        const QIcon icon = ApplicationIcon();
+        if (!icon.isNull()) QApplication::setWindowIcon(icon);
+      });
+      deleteLater();
+    }
+    return false;
+  }
+};
+
+}  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -26,7 +54,9 @@ void Application::Initialize() {
   // the taskbar entry under.
   setApplicationName(title);
   setDesktopFileName(QStringLiteral("de.tetraeder.Tetraeder"));
-  const QIcon icon = ApplicationIcon();
+  // The first frame needs only the sizes that title bars and taskbars draw;
+  // the large ones follow once the window is on the screen (Run).
+  const QIcon icon = SmallApplicationIcon();
   if (!icon.isNull()) setWindowIcon(icon);
   // Only the main window's close path ends the program.
   setQuitOnLastWindowClosed(false);
@@ -46,6 +76,7 @@ int Application::Run() {
     mainForm_->showNormal();
     mainForm_->raise();
     mainForm_->activateWindow();
+    if (QWindow* handle = mainForm_->windowHandle()) new LargeIconsOnceExposed(handle);
   }
   return exec();
 }

@@ -7,7 +7,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace tetraeder {
 
@@ -31,6 +36,24 @@ ErrorDialog::ErrorDialog(const QString& title, const QString& text, QWidget* par
   text_->setTextFormat(Qt::PlainText);
   text_->setText(text);
   text_->setWordWrap(false);
+  text_->setTextInteractionFlags(Qt::NoTextInteraction);
+
+  // The message quotes the user's text, which may be a whole pasted page on
+  // one line. The dialog grows with the text up to three quarters of the
+  // screen's width and half its height; beyond that the text scrolls, so the
+  // buttons always stay on the screen.
+  auto* textArea = new QScrollArea(this);
+  textArea->setObjectName(QStringLiteral("textArea"));
+  textArea->setFrameShape(QFrame::NoFrame);
+  textArea->setBackgroundRole(QPalette::Window);
+  textArea->setWidget(text_);
+  const QSize wanted = text_->sizeHint();
+  const QRect screenArea = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+  const QSize largest(screenArea.width() * 3 / 4, screenArea.height() / 2);
+  QSize shown = wanted.boundedTo(largest);
+  if (wanted.width() > largest.width()) shown.rheight() += textArea->horizontalScrollBar()->sizeHint().height();
+  if (wanted.height() > largest.height()) shown.rwidth() += textArea->verticalScrollBar()->sizeHint().width();
+  textArea->setFixedSize(shown);
 
   ok_->setObjectName(QStringLiteral("ok"));
   cancel_->setObjectName(QStringLiteral("cancel"));
@@ -48,7 +71,7 @@ ErrorDialog::ErrorDialog(const QString& title, const QString& text, QWidget* par
   layout->setHorizontalSpacing(16);
   layout->setVerticalSpacing(16);
   layout->addWidget(icon_, 0, 0);
-  layout->addWidget(text_, 0, 1);
+  layout->addWidget(textArea, 0, 1);
   layout->addLayout(buttons, 1, 0, 1, 2);
 
   ok_->setFocus(Qt::OtherFocusReason);

@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QResource>
 
+#include <initializer_list>
+
 namespace tetraeder {
 
 QImage RawPixelsImage(const QString& resourcePath, int size) {
@@ -17,15 +19,23 @@ QImage RawPixelsImage(const QString& resourcePath, int size) {
   return QImage(resource.data(), size, size, size * 4, QImage::Format_ARGB32);
 }
 
-QIcon ApplicationIcon() {
+namespace {
+
+QIcon IconOfSizes(std::initializer_list<int> sizes) {
   QIcon icon;
-  for (const int size : {256, 128, 64, 48, 32, 16}) {
+  for (const int size : sizes) {
     const QImage image = RawPixelsImage(
         QStringLiteral(":/icons/tetraeder_") + QString::number(size) + QStringLiteral(".argb"), size);
     if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
   }
   return icon;
 }
+
+}  // namespace
+
+QIcon ApplicationIcon() { return IconOfSizes({256, 128, 64, 48, 32, 16}); }
+
+QIcon SmallApplicationIcon() { return IconOfSizes({48, 32, 16}); }
 
 QIcon CloseGlyph() {
   const QImage image = RawPixelsImage(QStringLiteral(":/glyphs/btn_close.argb"), 16);

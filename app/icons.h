@@ -18,6 +18,10 @@ QImage RawPixelsImage(const QString& resourcePath, int size);
 // them: the desktop then shows its default icon.
 QIcon ApplicationIcon();
 
+// The sizes that title bars and taskbars draw (48, 32, 16): what a window
+// needs on its first frame.
+QIcon SmallApplicationIcon();
+
 // The close button's 16 x 16 door glyph (:/glyphs/btn_close.argb), or a null
 // icon when it is not built in.
 QIcon CloseGlyph();

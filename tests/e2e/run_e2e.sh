@@ -81,6 +81,11 @@ wm_class=$(xprop -id "$wid" WM_CLASS)
 [[ "$wm_class" == *'"tetraeder", "tetraeder"'* ]] || fail "WM_CLASS is $wm_class"
 icon_name=$(xprop -id "$wid" _NET_WM_ICON_NAME)
 [[ "$icon_name" == *'"tetraeder"' ]] || fail "icon name is $icon_name"
+# The window manager gets the paw icon in all six sizes.
+icon_sizes() { xprop -id "$wid" -len 4000000 _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -d '\n'; }
+all_icon_sizes='Icon (256 x 256)Icon (128 x 128)Icon (64 x 64)Icon (48 x 48)Icon (32 x 32)Icon (16 x 16)'
+has_all_icon_sizes() { [ "$(icon_sizes)" = "$all_icon_sizes" ]; }
+wait_for 10 has_all_icon_sizes || fail "_NET_WM_ICON holds $(icon_sizes)"
 
 # The window takes the keyboard focus by itself (no window manager here).
 wait_for 10 has_focus "$wid" || fail "the window has no keyboard focus"

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdlib>
@@ -253,6 +254,43 @@ class ErrorReportTest : public QObject {
     QCOMPARE(watch.Shown(), 1);
     QVERIFY(!VisibleErrorDialog());
     QCOMPARE(QApplication::focusWidget(), w->b_berechne);
+  }
+
+  // However long the quoted text, the dialog fits on the screen, and so do
+  // its buttons; the text scrolls instead.
+  void longTextKeepsTheButtonsOnTheScreen_data() {
+    QTest::addColumn<int>("length");
+    QTest::newRow("short") << 10;
+    QTest::newRow("a long line") << 300;
+    QTest::newRow("a pasted page") << 100000;
+  }
+  void longTextKeepsTheButtonsOnTheScreen() {
+    QFETCH(int, length);
+    const QString input(length, QLatin1Char('x'));
+    SetFields(input);
+    QRect dialogArea, okArea, cancelArea, textArea;
+    QString text;
+    DialogWatch watch([&](ErrorDialog* d) {
+      dialogArea = d->frameGeometry();
+      okArea = QRect(d->OkButton()->mapToGlobal(QPoint(0, 0)), d->OkButton()->size());
+      cancelArea = QRect(d->CancelButton()->mapToGlobal(QPoint(0, 0)), d->CancelButton()->size());
+      const QWidget* area = d->findChild<QWidget*>(QStringLiteral("textArea"));
+      textArea = QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+      text = d->Text();
+      QTest::mouseClick(d->OkButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(w->b_berechne, Qt::LeftButton);
+    QCOMPARE(watch.Shown(), 1);
+    QVERIFY(!VisibleErrorDialog());  // the click on OK reached it
+    QCOMPARE(text, QStringLiteral("\"") + input + QStringLiteral("\" is an invalid float.") + kFixedLines);
+    const QRect screen = w->screen()->availableGeometry();
+    QVERIFY2(dialogArea.width() <= screen.width(), qPrintable(QString::number(dialogArea.width())));
+    QVERIFY(screen.contains(okArea));
+    QVERIFY(screen.contains(cancelArea));
+    if (length == 10) {
+      // A short message is shown whole, without scroll bars.
+      QVERIFY(textArea.width() < screen.width() / 2);
+    }
   }
 
   void ctrlCCopiesTheText() {

@@ -238,9 +238,15 @@ class MainWindowTest : public QObject {
       QVERIFY(ApplicationIcon().isNull());
       QSKIP("built without the resources");
     }
-    QList<QSize> sizes = QApplication::windowIcon().availableSizes();
-    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
-    QCOMPARE(sizes, QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    const auto sortedSizes = [](const QIcon& icon) {
+      QList<QSize> sizes = icon.availableSizes();
+      std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+      return sizes;
+    };
+    QCOMPARE(sortedSizes(ApplicationIcon()),
+             QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    // Until the window is on the screen the application carries the small sizes.
+    QCOMPARE(sortedSizes(SmallApplicationIcon()), QList<QSize>({{16, 16}, {32, 32}, {48, 48}}));
     QVERIFY(!w->windowIcon().isNull());  // the window shows the application icon
   }
 

@@ -37,6 +37,13 @@ int Child(int argc, char** argv, const QString&) {
     Say(QStringLiteral("icon text ") + w->windowIconText());
     Say(QStringLiteral("application name ") + QCoreApplication::applicationName());
     Say(QStringLiteral("initialised ") + QString::number(app->Initialized()));
+    // Once shown, the window carries every size of the application icon.
+    if (!QTest::qWaitFor([w] { return w->windowIcon().availableSizes().size() == 6; }, 2000)) {
+      Say(QStringLiteral("icon incomplete"));
+    }
+    QStringList iconSizes;
+    for (const QSize& size : w->windowIcon().availableSizes()) iconSizes << QString::number(size.width());
+    Say(QStringLiteral("icon sizes ") + iconSizes.join(QLatin1Char(' ')));
     if (how == "button") {
       QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
     } else if (how == "close-box") {
@@ -87,6 +94,7 @@ class StartupTest : public QObject {
                             "icon text startup_test\n"
                             "application name startup_test\n"
                             "initialised 1\n"
+                            "icon sizes 256 128 64 48 32 16\n"
                             "closed\n"
                             "terminated 1\n"
                             "atexit\n"));

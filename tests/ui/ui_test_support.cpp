@@ -18,10 +18,10 @@ int RunUiTests(QObject& tests, int argc, char** argv, const ChildScenario& child
   return QTest::qExec(&tests, argc, argv);
 }
 
-DialogWatch::DialogWatch(std::function<void(ErrorDialog*)> action, int timeoutMs)
+DialogWatch::DialogWatch(std::function<void(ErrorDialog*)> action, int timeoutMs, int pollMs)
     : action_(std::move(action)), timeoutMs_(timeoutMs) {
   clock_.start();
-  timer_.setInterval(5);
+  timer_.setInterval(pollMs);
   QObject::connect(&timer_, &QTimer::timeout, [this] {
     if (ErrorDialog* dialog = VisibleErrorDialog(); dialog && !dialog->property("watched").toBool()) {
       dialog->setProperty("watched", true);

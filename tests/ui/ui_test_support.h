@@ -33,10 +33,12 @@ int RunUiTests(QObject& tests, int argc, char** argv, const ChildScenario& child
 
 // Waits (inside the dialog's own event loop) for the error dialog to show,
 // then calls `action` with it. Fails the test if no dialog comes within
-// `timeoutMs` (0: no time limit); Shown() counts every dialog seen.
+// `timeoutMs` (0: no time limit); Shown() counts every dialog seen. The
+// watch looks every `pollMs` milliseconds; 0 looks whenever the event loop
+// is idle, for tests that answer thousands of dialogs.
 class DialogWatch {
  public:
-  explicit DialogWatch(std::function<void(ErrorDialog*)> action, int timeoutMs = 5000);
+  explicit DialogWatch(std::function<void(ErrorDialog*)> action, int timeoutMs = 5000, int pollMs = 5);
   ~DialogWatch();
   int Shown() const { return shown_; }
 
