@@ -13,8 +13,8 @@ packages=(
   xvfb xauth xdotool xclip x11-utils
   # fuzzing
   clang libclang-rt-14-dev
-  # desktop install checks
-  desktop-file-utils appstream
+  # desktop install checks, and the Windows resource script compiled as a check
+  desktop-file-utils appstream binutils-mingw-w64-x86-64
 )
 
 missing=()
