@@ -59,26 +59,17 @@ inline void CheckQuotient(T a, T b, T r) {
   if (std::isinf(r) && std::isfinite(a) && std::isfinite(b)) RaiseOverflow();
 }
 
-inline double Mul(double a, double b) {
-  const double r = a * b;
+// One product or quotient in the operands' own precision (float or double).
+template <typename T>
+inline T Mul(T a, T b) {
+  const T r = a * b;
   CheckProduct(a, b, r);
   return r;
 }
 
-inline double Div(double a, double b) {
-  const double r = a / b;
-  CheckQuotient(a, b, r);
-  return r;
-}
-
-inline float Mul(float a, float b) {
-  const float r = a * b;
-  CheckProduct(a, b, r);
-  return r;
-}
-
-inline float Div(float a, float b) {
-  const float r = a / b;
+template <typename T>
+inline T Div(T a, T b) {
+  const T r = a / b;
   CheckQuotient(a, b, r);
   return r;
 }
