@@ -12,8 +12,6 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include <algorithm>
-
 namespace tetraeder {
 
 ErrorDialog::ErrorDialog(const QString& title, const QString& text, QWidget* parent)
@@ -36,7 +34,6 @@ ErrorDialog::ErrorDialog(const QString& title, const QString& text, QWidget* par
   text_->setTextFormat(Qt::PlainText);
   text_->setText(text);
   text_->setWordWrap(false);
-  text_->setTextInteractionFlags(Qt::NoTextInteraction);
 
   // The message quotes the user's text, which may be a whole pasted page on
   // one line. The dialog grows with the text up to three quarters of the

@@ -1,41 +1,13 @@
 #include "app/error_text.h"
 
+#include "numtext/utf8.h"
+
 namespace tetraeder {
 
-bool IsValidUtf8(std::string_view bytes) {
-  size_t i = 0;
-  while (i < bytes.size()) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    int extra;
-    char32_t code;
-    char32_t minimum;
-    if ((lead & 0xE0) == 0xC0) {
-      extra = 1, code = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-      extra = 2, code = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-      extra = 3, code = lead & 0x07, minimum = 0x10000;
-    } else {
-      return false;  // a continuation byte or 0xF8..0xFF as lead
-    }
-    if (bytes.size() - i <= static_cast<size_t>(extra)) return false;
-    for (int k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(bytes[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    i += extra + 1;
-  }
-  return true;
-}
-
 std::string MessageAsUtf8(std::string_view message) {
-  if (IsValidUtf8(message)) return std::string(message);
+  if (utf8::IsValid(message)) return std::string(message);
+  // Latin-1: each byte is the character of the same number, two UTF-8
+  // bytes from 0x80 on.
   std::string text;
   text.reserve(message.size() * 2);
   for (const char c : message) {

@@ -14,9 +14,6 @@ inline constexpr std::string_view kLineBreak = "\r\n";
 inline constexpr std::string_view kOkLine = "Press OK to ignore and risk data corruption.";
 inline constexpr std::string_view kCancelLine = "Press Cancel to kill the program.";
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(std::string_view bytes);
-
 // The message as UTF-8: unchanged when it is valid UTF-8, otherwise read as
 // Latin-1 (one character per byte) and converted.
 std::string MessageAsUtf8(std::string_view message);

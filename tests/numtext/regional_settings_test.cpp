@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -23,33 +24,41 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RegionalSettingsTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    localeDir_ = new fs::path(fs::temp_directory_path() /
-                              ("tetraeder-locales-" + std::to_string(::getpid())));
-    fs::create_directories(*localeDir_);
+// The locales, compiled once for the whole program into a folder of its own.
+class LocaleFolder : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("tetraeder-locales-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
     for (const char* locale : {"de_DE UTF-8 de_DE.UTF-8", "en_US UTF-8 en_US.UTF-8",
-                             "fr_FR UTF-8 fr_FR.UTF-8", "de_DE ISO-8859-1 de_DE.ISO-8859-1",
-                             "ps_AF UTF-8 ps_AF.UTF-8"}) {
+                               "fr_FR UTF-8 fr_FR.UTF-8", "de_DE ISO-8859-1 de_DE.ISO-8859-1",
+                               "ps_AF UTF-8 ps_AF.UTF-8"}) {
       std::string input, charmap, name;
       std::istringstream(locale) >> input >> charmap >> name;
       const std::string command = "localedef -i " + input + " -f " + charmap + " " +
-                                  (*localeDir_ / name).string() + " >/dev/null 2>&1";
+                                  (dir_ / name).string() + " >/dev/null 2>&1";
       const int status = std::system(command.c_str());
       // localedef warns (exit 1) about some upstream locale sources yet writes them.
-      ASSERT_TRUE(fs::exists(*localeDir_ / name / "LC_NUMERIC"))
+      ASSERT_TRUE(fs::exists(dir_ / name / "LC_NUMERIC"))
           << command << " exited " << WEXITSTATUS(status);
     }
-    ::setenv("LOCPATH", localeDir_->c_str(), 1);
+    ::setenv("LOCPATH", dir_.c_str(), 1);
   }
 
-  static void TearDownTestSuite() {
-    fs::remove_all(*localeDir_);
-    delete localeDir_;
+  void TearDown() override {
+    fs::remove_all(dir_);
     ::unsetenv("LOCPATH");
   }
 
+ private:
+  fs::path dir_;
+};
+
+const ::testing::Environment* const kLocaleFolder =
+    ::testing::AddGlobalTestEnvironment(new LocaleFolder);
+
+class RegionalSettingsTest : public ::testing::Test {
+ protected:
   void SetUp() override {
     saved_ = DefaultFormatSettings;
     for (const char* v : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
@@ -76,51 +85,43 @@ class RegionalSettingsTest : public ::testing::Test {
               static_cast<std::uint32_t>(thousand));
   }
 
-  static fs::path* localeDir_;
   TFormatSettings saved_{};
   std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv_;
 };
 
-fs::path* RegionalSettingsTest::localeDir_ = nullptr;
+struct LocaleCase {
+  const char* name;
+  const char* lang;  // nullptr: nothing set
+  char32_t decimal;
+  char32_t thousand;
+};
 
-TEST_F(RegionalSettingsTest, GermanLocale) {
-  ::setenv("LANG", "de_DE.UTF-8", 1);
-  ExpectSeparators(U',', U'.');
+void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
+
+class LocaleSeparators : public RegionalSettingsTest,
+                         public ::testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(LocaleSeparators, ComeFromTheUsersNumericLocale) {
+  if (GetParam().lang) ::setenv("LANG", GetParam().lang, 1);
+  ExpectSeparators(GetParam().decimal, GetParam().thousand);
 }
 
-TEST_F(RegionalSettingsTest, EnglishLocale) {
-  ::setenv("LANG", "en_US.UTF-8", 1);
-  ExpectSeparators(U'.', U',');
-}
-
-TEST_F(RegionalSettingsTest, CLocaleHasNoThousandsSeparator) {
-  ::setenv("LANG", "C", 1);
-  ExpectSeparators(U'.', 0);
-}
-
-TEST_F(RegionalSettingsTest, NothingSetMeansTheCLocale) { ExpectSeparators(U'.', 0); }
-
-TEST_F(RegionalSettingsTest, FrenchThousandsSeparatorIsOneNonAsciiCharacter) {
-  ::setenv("LANG", "fr_FR.UTF-8", 1);
-  ExpectSeparators(U',', U'\u202F');
-}
-
-// The item's bytes are decoded from the locale's own character set.
-TEST_F(RegionalSettingsTest, Latin1LocaleIsDecodedFromItsCharacterSet) {
-  ::setenv("LANG", "de_DE.ISO-8859-1", 1);
-  ExpectSeparators(U',', U'.');
-}
-
-// Pashto writes the Arabic decimal separator, two bytes in UTF-8.
-TEST_F(RegionalSettingsTest, NonAsciiDecimalSeparator) {
-  ::setenv("LANG", "ps_AF.UTF-8", 1);
-  ExpectSeparators(U'\u066B', U'\u066C');
-}
-
-TEST_F(RegionalSettingsTest, UnknownLocaleGivesTheFallbacks) {
-  ::setenv("LANG", "xx_NOWHERE.UTF-8", 1);
-  ExpectSeparators(U'.', U',');
-}
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LocaleSeparators,
+    ::testing::Values(
+        LocaleCase{"German", "de_DE.UTF-8", U',', U'.'},
+        LocaleCase{"English", "en_US.UTF-8", U'.', U','},
+        // The C locale has no thousands separator; nothing set means C.
+        LocaleCase{"C", "C", U'.', 0},
+        LocaleCase{"NothingSet", nullptr, U'.', 0},
+        // One non-ASCII character, three bytes in UTF-8.
+        LocaleCase{"French", "fr_FR.UTF-8", U',', U'\u202F'},
+        // The item's bytes are decoded from the locale's own character set.
+        LocaleCase{"GermanLatin1", "de_DE.ISO-8859-1", U',', U'.'},
+        // Pashto writes the Arabic decimal separator, two bytes in UTF-8.
+        LocaleCase{"Pashto", "ps_AF.UTF-8", U'\u066B', U'\u066C'},
+        LocaleCase{"Unknown", "xx_NOWHERE.UTF-8", U'.', U','}),
+    [](const ::testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
 
 // LC_ALL overrides LC_NUMERIC, which overrides LANG; empty values count as unset.
 TEST_F(RegionalSettingsTest, VariablesAreReadInPosixOrder) {

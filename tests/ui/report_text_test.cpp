@@ -25,29 +25,6 @@ class ReportTextTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
-  void utf8Validity_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("valid");
-    QTest::newRow("empty") << QByteArray() << true;
-    QTest::newRow("ascii") << QByteArray("\"abc\" is an invalid float") << true;
-    QTest::newRow("umlauts") << QByteArray("Kantenl\xC3\xA4nge \xE2\x82\xAC \xF0\x9F\x98\x80") << true;
-    QTest::newRow("nul inside") << QByteArray("a\0b", 3) << true;
-    QTest::newRow("latin-1 byte") << QByteArray("Gr\xFC\xDF") << false;
-    QTest::newRow("lone continuation") << QByteArray("\x80") << false;
-    QTest::newRow("truncated at end") << QByteArray("ab\xE2\x82") << false;
-    QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << false;
-    QTest::newRow("overlong 3 bytes") << QByteArray("\xE0\x80\xAF") << false;
-    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << false;
-    QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << false;
-    QTest::newRow("largest") << QByteArray("\xF4\x8F\xBF\xBF") << true;
-    QTest::newRow("F8 lead") << QByteArray("\xF8\x88\x80\x80\x80") << false;
-  }
-  void utf8Validity() {
-    QFETCH(QByteArray, bytes);
-    QFETCH(bool, valid);
-    QCOMPARE(IsValidUtf8(Str(bytes)), valid);
-  }
-
   void messageAsUtf8_data() {
     QTest::addColumn<QByteArray>("raw");
     QTest::addColumn<QByteArray>("expected");
