@@ -6,9 +6,10 @@
 #include <exception>
 
 #include "app/application_title.h"
+#include "app/end_program.h"
+#include "app/error_dialog.h"
 #include "app/icons.h"
 #include "app/main_window.h"
-#include "app/report_error.h"
 
 namespace tetraeder {
 namespace {
@@ -93,8 +94,18 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   } catch (...) {
     error = std::current_exception();
   }
-  ReportError(error);
+  reporter_.ReportError(error);
   return true;
 }
+
+void Application::CancelMouseMode() {
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+}
+
+DialogAnswer Application::RunErrorDialog(const std::string& title, const std::string& text) {
+  return AskErrorDialog(QString::fromStdString(title), QString::fromStdString(text));
+}
+
+void Application::EndProgram(int exitCode) { EndProgramNow(exitCode); }
 
 }  // namespace tetraeder

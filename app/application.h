@@ -4,14 +4,18 @@
 #include <QApplication>
 #include <QString>
 #include <memory>
+#include <string>
+
+#include "app/error_reporter.h"
 
 namespace tetraeder {
 
 class TfMain;
 
 // The application object: owns the main window, runs the event loop, and
-// catches every error that escapes the delivery of an event.
-class Application : public QApplication {
+// catches every error that escapes the delivery of an event; its reporter
+// decides what becomes of it.
+class Application : public QApplication, private ReportHost {
   Q_OBJECT
 
  public:
@@ -21,14 +25,13 @@ class Application : public QApplication {
   // The running application object, or nullptr before it exists.
   static Application* Instance();
 
-  // The error reporter's state (see ReportError).
-  bool ReportInProgress = false;
-  bool ErrorDialogsOff = false;
+  ErrorReporter& Reporter() { return reporter_; }
+  const ErrorReporter& Reporter() const { return reporter_; }
 
   // Sets the names the desktop shows and the application icon, then counts
   // the application as initialised.
   void Initialize();
-  bool Initialized() const { return initialized_; }
+  bool Initialized() const override { return initialized_; }
 
   // Creates the main window; closing it terminates the application.
   TfMain* CreateMainForm();
@@ -43,10 +46,17 @@ class Application : public QApplication {
   bool Terminated() const { return terminated_; }
 
   // Every event is delivered through here; an error that escapes the
-  // delivery goes to ReportError and the event counts as handled.
+  // delivery goes to the reporter and the event counts as handled.
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
+  // What the reporter needs from Qt.
+  bool EndRequested() const override { return terminated_; }
+  void CancelMouseMode() override;
+  DialogAnswer RunErrorDialog(const std::string& title, const std::string& text) override;
+  [[noreturn]] void EndProgram(int exitCode) override;
+
+  ErrorReporter reporter_{*this};
   bool initialized_ = false;
   bool terminated_ = false;
   std::unique_ptr<TfMain> mainForm_;

@@ -1,11 +1,13 @@
 #include "app/error_dialog.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -74,8 +76,8 @@ ErrorDialog::ErrorDialog(const QString& title, const QString& text, QWidget* par
   ok_->setFocus(Qt::OtherFocusReason);
 }
 
-ErrorDialog::Answer ErrorDialog::Ask() {
-  return exec() == QDialog::Accepted ? Answer::Ok : Answer::Cancel;
+DialogAnswer ErrorDialog::Ask() {
+  return exec() == QDialog::Accepted ? DialogAnswer::kOk : DialogAnswer::kCancel;
 }
 
 QString ErrorDialog::Text() const {
@@ -95,6 +97,18 @@ void ErrorDialog::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+DialogAnswer AskErrorDialog(const QString& title, const QString& text) {
+  const QPointer<QWidget> activeWindow = QApplication::activeWindow();
+  const QPointer<QWidget> focusWidget = QApplication::focusWidget();
+  const DialogAnswer answer = [&] {
+    ErrorDialog dialog(title, text, activeWindow);
+    return dialog.Ask();
+  }();
+  if (activeWindow) activeWindow->activateWindow();
+  if (focusWidget) focusWidget->setFocus(Qt::OtherFocusReason);
+  return answer;
 }
 
 }  // namespace tetraeder

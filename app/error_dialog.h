@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "app/error_reporter.h"
+
 class QLabel;
 class QPushButton;
 
@@ -17,12 +19,10 @@ class ErrorDialog : public QDialog {
   Q_OBJECT
 
  public:
-  enum class Answer { Ok, Cancel };
-
   ErrorDialog(const QString& title, const QString& text, QWidget* parent = nullptr);
 
   // Runs the dialog application-modal and returns the user's answer.
-  Answer Ask();
+  DialogAnswer Ask();
 
   QString Text() const;
   QPushButton* OkButton() const { return ok_; }
@@ -38,6 +38,10 @@ class ErrorDialog : public QDialog {
   QPushButton* ok_;
   QPushButton* cancel_;
 };
+
+// Runs the error dialog over the active window, then activates that window
+// again and gives the focus back to the control that had it.
+DialogAnswer AskErrorDialog(const QString& title, const QString& text);
 
 }  // namespace tetraeder
 

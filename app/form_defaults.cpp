@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include "ui_main_window.h"
+
 namespace tetraeder {
 
 QFont ControlFont() {
@@ -30,6 +32,18 @@ void SetUpField(QLineEdit* field) {
   palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                    palette.color(QPalette::Inactive, QPalette::Text));
   field->setPalette(palette);
+}
+
+void SetUpForm(Ui::TfMain& form, QWidget* window) {
+  form.setupUi(window);
+  for (QLabel* label : {form.Label1, form.Label2, form.Label3, form.Label4, form.Label5}) {
+    SetUpLabel(label);
+  }
+  for (QLineEdit* field : {form.e_eingabe, form.e_vol, form.e_seitenf, form.e_oberf}) {
+    SetUpField(field);
+  }
+  // The frame's top left corner on the screen.
+  window->move(567, 309);
 }
 
 }  // namespace tetraeder

@@ -10,8 +10,17 @@
 
 class QLabel;
 class QLineEdit;
+class QWidget;
+
+namespace Ui {
+class TfMain;
+}
 
 namespace tetraeder {
+
+// Builds the form main_window.ui on `window`, gives its labels and fields
+// the set-up below and places the window's frame at 567,309 on the screen.
+void SetUpForm(Ui::TfMain& form, QWidget* window);
 
 // "Arial", a character height of 21 pixels, regular, not italic.
 QFont ControlFont();

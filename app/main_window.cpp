@@ -29,15 +29,11 @@ void ShowText(QLineEdit* field, const std::string& text) {
 TfMain::TfMain(QWidget* parent) : QWidget(parent) {
   // Reachable while the form is being built.
   fMain = this;
-  setupUi(this);
-  for (QLabel* label : {Label1, Label2, Label3, Label4, Label5}) SetUpLabel(label);
-  for (QLineEdit* field : {e_eingabe, e_vol, e_seitenf, e_oberf}) SetUpField(field);
+  SetUpForm(*this, this);
   MakeCloseButton(BitBtn1);
   keyboard_ = new KeyboardAdapter({e_eingabe, e_vol, e_seitenf, e_oberf}, {b_berechne, BitBtn1},
                                   BitBtn1, this);
   connect(b_berechne, &QPushButton::clicked, this, [this] { GuardedCall([this] { b_berechneClick(); }); });
-  // The frame's top left corner on the screen.
-  move(567, 309);
 }
 
 TfMain::~TfMain() {

@@ -3,8 +3,8 @@
 #include <QString>
 #include <cstdio>
 
-#include "app/application_title.h"
 #include "app/end_program.h"
+#include "app/error_reporter.h"
 
 namespace tetraeder {
 
@@ -39,8 +39,8 @@ PlatformStartGuard::~PlatformStartGuard() {
   }
 }
 
-std::string PlatformStartGuard::FailureLine(const std::string& fatalMessage,
-                                            const std::vector<std::string>& heldMessages) {
+std::string PlatformStartGuard::FailureReason(const std::string& fatalMessage,
+                                              const std::vector<std::string>& heldMessages) {
   // Qt names the display it could not reach in a warning before the fatal
   // message; that names the cause best.
   std::string detail = FirstLine(fatalMessage);
@@ -50,7 +50,7 @@ std::string PlatformStartGuard::FailureLine(const std::string& fatalMessage,
       break;
     }
   }
-  return ApplicationTitle() + ": cannot start: the display cannot be opened (" + detail + ")";
+  return "the display cannot be opened (" + detail + ")";
 }
 
 void PlatformStartGuard::Handle(QtMsgType type, const QMessageLogContext& context,
@@ -60,9 +60,7 @@ void PlatformStartGuard::Handle(QtMsgType type, const QMessageLogContext& contex
   if (type == QtFatalMsg) {
     std::vector<std::string> texts;
     for (const HeldMessage& m : guard->held_) texts.push_back(m.text.toStdString());
-    const std::string line = FailureLine(text.toStdString(), texts);
-    std::fprintf(stderr, "%s\n", line.c_str());
-    EndProgramNow(217);
+    EndProgramNow(StartupFailure(FailureReason(text.toStdString(), texts)));
   }
   guard->held_.push_back(HeldMessage{type, context.category ? context.category : "",
                                      context.file ? context.file : "",

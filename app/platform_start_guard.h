@@ -10,9 +10,9 @@ namespace tetraeder {
 
 // Watches Qt's messages while the application object connects to the window
 // system. Qt treats a display it cannot open as fatal and aborts the
-// process; while a guard lives, such a fatal message instead prints one line
-// "<program>: cannot start: ..." on stderr and ends the process with exit
-// code 217. Other messages are held back and handed on, in order, to the
+// process; while a guard lives, such a fatal message instead ends the start
+// as a failed one (StartupFailure: one line "<program>: cannot start: ..."
+// on stderr, the start-up failure exit code). Other messages are held back and handed on, in order, to the
 // previous handler when the guard ends, so a failed start prints one line
 // only.
 class PlatformStartGuard {
@@ -22,9 +22,9 @@ class PlatformStartGuard {
   PlatformStartGuard(const PlatformStartGuard&) = delete;
   PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
 
-  // The line printed for a fatal message (without the newline).
-  static std::string FailureLine(const std::string& fatalMessage,
-                                 const std::vector<std::string>& heldMessages);
+  // Why the start failed, for a fatal message and the messages before it.
+  static std::string FailureReason(const std::string& fatalMessage,
+                                   const std::vector<std::string>& heldMessages);
 
  private:
   struct HeldMessage {

@@ -4,6 +4,8 @@
 //   FormatNumber(,2) vs snprintf("%.2f") and std::to_chars(fixed, 2)
 //                                                    (results of typical and huge measures)
 //   ComputeMeasures, and one whole compute action (parse, compute, three texts).
+//   Hostile texts: a megabyte of digits and exponents far beyond the range,
+//   each ending in its error.
 // Each benchmark runs over a whole input set per iteration; the "per_call"
 // column is the time of one call.
 //
@@ -94,6 +96,22 @@ void ParseWithFromChars(benchmark::State& state, const std::vector<std::string>&
     }
   }
   SetPerCall(state, texts.size());
+}
+
+// A text that ends in an error: the time of the whole call, the error's
+// message included.
+template <typename Error>
+void ParseRejected(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) {
+    try {
+      benchmark::DoNotOptimize(tetraeder::ParseNumber(text, kPointSettings));
+      state.SkipWithError("the text was accepted");
+      break;
+    } catch (const Error& e) {
+      benchmark::DoNotOptimize(e.Message().data());
+    }
+  }
+  SetPerCall(state, 1);
 }
 
 // --- formatting ------------------------------------------------------------
@@ -208,6 +226,16 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((std::string("Parse/from_chars/") + set.name).c_str(), ParseWithFromChars,
                                  *set.texts);
   }
+
+  static const std::string megabyte_of_digits(1 << 20, '7');
+  static const std::string huge_exponent = "1e99999999999999999999";
+  static const std::string long_exponent = "1e" + std::string(100000, '9');
+  benchmark::RegisterBenchmark("Parse/ParseNumber/hostile/megabyte_of_digits",
+                               ParseRejected<tetraeder::EConvertError>, megabyte_of_digits);
+  benchmark::RegisterBenchmark("Parse/ParseNumber/hostile/huge_exponent",
+                               ParseRejected<tetraeder::EOverflow>, huge_exponent);
+  benchmark::RegisterBenchmark("Parse/ParseNumber/hostile/100000_exponent_digits",
+                               ParseRejected<tetraeder::EConvertError>, long_exponent);
 
   struct ValueSet {
     const char* name;

@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "measures/measures.h"
+#include "fp/float_environment.h"
 #include "numtext/numtext.h"
 
 namespace {

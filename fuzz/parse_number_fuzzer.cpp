@@ -21,7 +21,7 @@
 #include <typeinfo>
 
 #include "fuzz_support.h"
-#include "measures/measures.h"
+#include "fp/float_environment.h"
 #include "numtext/numtext.h"
 
 namespace {

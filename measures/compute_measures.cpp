@@ -1,7 +1,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "measures/float_steps.h"
+#include "fp/float_steps.h"
 #include "measures/measures.h"
 
 namespace tetraeder {

@@ -2,6 +2,7 @@
 #define TETRAEDER_MEASURES_MEASURES_H
 
 #include "errors/exceptions.h"
+#include "fp/float_environment.h"  // InitFloatEnvironment, set once at start-up
 
 namespace tetraeder {
 
@@ -15,12 +16,6 @@ struct Measures {
 // order of single and double steps. Throws EOverflow when a step overflows
 // and EInvalidOp for a signalling NaN; returns nothing then.
 Measures ComputeMeasures(double edge);
-
-// Sets the calling thread's floating-point environment: round to nearest,
-// subnormals kept as they are (no flush-to-zero, no denormals-are-zero),
-// all exception flags clear. Traps stay masked: faults are found by the
-// program's own checks after each step.
-void InitFloatEnvironment();
 
 }  // namespace tetraeder
 

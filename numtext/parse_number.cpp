@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "measures/float_steps.h"
+#include "fp/float_steps.h"
 #include "numtext/numtext.h"
 #include "numtext/powers_of_ten.h"
 #include "numtext/utf8.h"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # bench_startup.sh [RUNS] [WARMUP]: start-up time and memory of the
-# calculator against the floor (a bare Qt window with the same eleven
-# controls, bench/floor_window.cpp), on a private Xvfb display.
+# calculator against the floor (a bare Qt window built from the same form,
+# bench/floor_window.cpp), on a private Xvfb display.
 #
 # After WARMUP (default 2) unmeasured starts of each, the two programs are
 # started RUNS times each (default 15), interleaved, the order swapped every
@@ -10,31 +10,23 @@
 # window is mapped, once the first paint is done. Prints the medians and
 # the ratios calculator/floor; the targets are 1.10 for both.
 #
-# Builds in BUILD_DIR (default build). Starts and stops only its own Xvfb
-# and the programs it measures, each by its PID. Raw figures are written to
-# BUILD_DIR/bench_startup.csv.
+# Builds with the preset "bench" (Release, build-bench/). Starts and stops
+# only its own Xvfb and the programs it measures, each by its PID. Raw
+# figures are written to build-bench/bench_startup.csv.
 set -euo pipefail
 runs=${1:-15}
 warmup=${2:-2}
 settle_ms=${SETTLE_MS:-500}
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-build=${BUILD_DIR:-build}
+build=build-bench
 
-scripts/install-deps.sh
-scripts/configure.sh "$build" -DTETRAEDER_BUILD_BENCH=ON
-cmake --build "$build" -j "${BENCH_BUILD_JOBS:-2}" --target tetraeder_floor startup_probe
+scripts/install-deps.sh test
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "${BENCH_BUILD_JOBS:-2}" --target tetraeder tetraeder_floor startup_probe
 floor=$build/bench/tetraeder_floor
 probe=$build/bench/startup_probe
 app=$build/app/tetraeder
-if [ -f app/CMakeLists.txt ]; then
-  cmake --build "$build" -j "${BENCH_BUILD_JOBS:-2}" --target tetraeder
-fi
-have_app=1
-if [ ! -x "$app" ]; then
-  have_app=0
-  echo "The calculator ($app) is not built yet: measuring the floor alone."
-fi
 
 tmp=$(mktemp -d)
 xvfb_pid=
@@ -76,8 +68,7 @@ measure() {  # measure NAME PROGRAM -> appends "NAME map_ms rss_kib" to the CSV
 }
 
 csv=$build/bench_startup.csv
-programs=(floor)
-[ "$have_app" = 1 ] && programs=(tetraeder floor)
+programs=(tetraeder floor)
 path_of() { if [ "$1" = floor ]; then echo "$floor"; else echo "$app"; fi; }
 
 : >"$csv"
@@ -86,7 +77,7 @@ for ((i = 0; i < warmup; i++)); do
 done
 for ((i = 0; i < runs; i++)); do
   order=("${programs[@]}")
-  if ((i % 2)) && [ "${#programs[@]}" = 2 ]; then order=("${programs[1]}" "${programs[0]}"); fi
+  if ((i % 2)); then order=("${programs[1]}" "${programs[0]}"); fi
   for p in "${order[@]}"; do measure "$p" "$(path_of "$p")"; done
 done
 
@@ -111,12 +102,10 @@ for p in "${programs[@]}"; do
   size=$(awk -F, -v n="$p" '$1 == n { print $4; exit }' "$csv")
   printf '%-12s %16.1f (%5.1f) %18.1f %12s\n' "$p" "$t" "$tmin" "$(awk -v r="$r" 'BEGIN { print r / 1024 }')" "$size"
 done
-if [ "$have_app" = 1 ]; then
-  tr=$(awk -v a="$(median tetraeder 2)" -v f="$(median floor 2)" 'BEGIN { printf "%.3f", a / f }')
-  rr=$(awk -v a="$(median tetraeder 3)" -v f="$(median floor 3)" 'BEGIN { printf "%.3f", a / f }')
-  verdict() { awk -v x="$1" 'BEGIN { print (x <= 1.10 ? "met" : "MISSED") }'; }
-  trmin=$(awk -v a="$(minimum tetraeder 2)" -v f="$(minimum floor 2)" 'BEGIN { printf "%.3f", a / f }')
-  printf '%-12s %24s %18s\n' "ratio" "$tr $(verdict "$tr") (fastest $trmin)" "$rr $(verdict "$rr")"
-  echo "targets: time and memory each at most 1.10 x the floor"
-fi
+tr=$(awk -v a="$(median tetraeder 2)" -v f="$(median floor 2)" 'BEGIN { printf "%.3f", a / f }')
+rr=$(awk -v a="$(median tetraeder 3)" -v f="$(median floor 3)" 'BEGIN { printf "%.3f", a / f }')
+verdict() { awk -v x="$1" 'BEGIN { print (x <= 1.10 ? "met" : "MISSED") }'; }
+trmin=$(awk -v a="$(minimum tetraeder 2)" -v f="$(minimum floor 2)" 'BEGIN { printf "%.3f", a / f }')
+printf '%-12s %24s %18s\n' "ratio" "$tr $(verdict "$tr") (fastest $trmin)" "$rr $(verdict "$rr")"
+echo "targets: time and memory each at most 1.10 x the floor"
 echo "raw figures: $csv"

@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
-# Does nothing when everything is already there.
+# install-deps.sh [run|test]: installs the Debian packages that building and
+# running the calculator need ("run", the default), or those plus the test
+# and analysis tools ("test"). Does nothing when everything is there.
 set -euo pipefail
 
+# Building and running: compiler, CMake, Ninja, Qt, and a metric twin of
+# Arial for the window's fonts.
 packages=(
-  # build
-  g++ cmake ninja-build pkg-config python3
-  # the window
-  qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev fonts-liberation
-  # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev locales
-  xvfb xauth xdotool xclip x11-utils
-  # fuzzing
-  clang libclang-rt-14-dev
-  # desktop install checks, and the Windows resource script compiled as a check
-  desktop-file-utils appstream binutils-mingw-w64-x86-64
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev fonts-liberation
 )
+case "${1:-run}" in
+  run) ;;
+  test)
+    packages+=(
+      # unit tests, window tests, benchmarks
+      googletest libgtest-dev libgmock-dev libbenchmark-dev locales python3
+      # the end-to-end test and the start-up benchmark on their own X server
+      xvfb xauth xdotool xclip x11-utils libx11-dev
+      # fuzzing and the sanitizer run-times
+      clang libclang-rt-14-dev
+      # desktop install checks, and the Windows resource script compiled as a check
+      desktop-file-utils appstream binutils-mingw-w64-x86-64
+    )
+    ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,13 +1,11 @@
 #!/usr/bin/env bash
-# Builds the calculator and starts it on the user's display.
+# Builds the calculator and starts it on the user's display. The first run
+# configures build/ for the program alone (preset "app"); a build/ that the
+# tests configured is reused as it is.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-scripts/install-deps.sh
-scripts/configure.sh build
-cmake --build build
-if [ -x build/app/tetraeder ]; then
-  exec build/app/tetraeder
-else
-  echo "Built the numeric core; the window program is not part of this tree yet."
-fi
+scripts/install-deps.sh run
+[ -f build/CMakeCache.txt ] || cmake --preset app
+cmake --build --preset app
+exec build/app/tetraeder

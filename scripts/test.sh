@@ -1,34 +1,62 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build, the same suite under
-# AddressSanitizer + UndefinedBehaviorSanitizer, and each fuzz target for a
-# while (FUZZ_SECONDS, default 60).
-set -euo pipefail
+# Builds and runs every test: the suite of the default build (build/), the
+# same suite built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-asan/), then each fuzz target for FUZZ_SECONDS (default 60).
+# The last line gives the totals: the tests CTest counted as passed and
+# failed in both builds, plus one per fuzz run.
+set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 jobs=$(nproc)
-scripts/install-deps.sh
+scripts/install-deps.sh test || exit 1
 
-echo "== build and test"
-scripts/configure.sh build -DTETRAEDER_BUILD_BENCH=ON
-cmake --build build -j "$jobs"
+passed=0
+failed=0
+skipped=0
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-ctest --test-dir build --output-on-failure -j "$jobs" | tee "$log"
-passed=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log")
 
-echo "== build and test under AddressSanitizer + UndefinedBehaviorSanitizer"
-scripts/configure.sh build-asan -DTETRAEDER_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" | tee "$log"
-passed=$((passed + $(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log")))
+# suite PRESET TITLE: configures, builds and tests one preset; adds what
+# CTest reports to the totals. A build that fails ends the script.
+suite() {
+  echo "== $2"
+  cmake --preset "$1" >/dev/null || { echo "test.sh: configuring $1 failed" >&2; exit 1; }
+  cmake --build --preset "$1" -j "$jobs" || { echo "test.sh: building $1 failed" >&2; exit 1; }
+  ctest --preset "$1" -j "$jobs" 2>&1 | tee "$log"
+  # "97% tests passed, 3 tests failed out of 399"
+  local totals
+  totals=$(sed -n 's/.* tests passed, \([0-9]*\) tests\{0,1\} failed out of \([0-9]*\).*/\1 \2/p' "$log" | tail -1)
+  if [ -z "$totals" ]; then
+    echo "test.sh: CTest gave no totals for $1" >&2
+    failed=$((failed + 1))
+    return
+  fi
+  local bad total notrun
+  read -r bad total <<<"$totals"
+  # Tests that did not run (skipped) are listed after their heading.
+  notrun=$(sed -n '/^The following tests did not run:/,/^$/p' "$log" | grep -c ' - ' || true)
+  passed=$((passed + total - bad - notrun))
+  failed=$((failed + bad))
+  skipped=$((skipped + notrun))
+}
 
-if [ -f fuzz/CMakeLists.txt ]; then
-  echo "== fuzz"
-  scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
-  passed=$((passed + $(find fuzz -maxdepth 1 -name '*_fuzzer.cpp' | wc -l)))
+suite default "build and test"
+suite asan "build and test under AddressSanitizer + UndefinedBehaviorSanitizer"
+
+echo "== fuzz"
+scripts/fuzz.sh "${FUZZ_SECONDS:-60}" 2>&1 | tee "$log"
+# "fuzz.sh: 2 clean, 0 failed"
+fuzz=$(sed -n 's/^fuzz\.sh: \([0-9]*\) clean, \([0-9]*\) failed$/\1 \2/p' "$log" | tail -1)
+if [ -n "$fuzz" ]; then
+  read -r clean dirty <<<"$fuzz"
+  passed=$((passed + clean))
+  failed=$((failed + dirty))
+else
+  echo "test.sh: the fuzz runs did not finish" >&2
+  failed=$((failed + 1))
 fi
 
-# Both test runs and every fuzz target, counted together.
-echo "Summary: $passed passed, 0 failed"
+summary="Summary: $passed passed, $failed failed"
+[ "$skipped" -gt 0 ] && summary+=", $skipped skipped"
+echo "$summary"
+[ "$failed" -eq 0 ]

@@ -38,7 +38,9 @@ fail() {
   exit 1
 }
 
-# Waits up to $1 seconds for the command after it to succeed.
+# Waits up to $1 seconds for the command after it to succeed. Every wait
+# here is a hang guard of a minute: a busy machine is slow, never that slow.
+guard=60
 wait_for() {
   local seconds=$1; shift
   local end=$((SECONDS + seconds))
@@ -51,7 +53,7 @@ wait_for() {
 # Xvfb chooses a free display number itself and writes it to fd 3.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
+wait_for $guard test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 echo "Xvfb on $DISPLAY (pid $xvfb_pid)"
@@ -64,7 +66,7 @@ visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
 main_window() { visible_windows '^Tetraeder$' | head -n1; }
 has_main_window() { [ -n "$(main_window)" ]; }
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
-wait_for 30 has_main_window || fail "the main window did not appear"
+wait_for $guard has_main_window || fail "the main window did not appear"
 wid=$(main_window)
 echo "main window $wid"
 
@@ -85,25 +87,30 @@ icon_name=$(xprop -id "$wid" _NET_WM_ICON_NAME)
 icon_sizes() { xprop -id "$wid" -len 4000000 _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -d '\n'; }
 all_icon_sizes='Icon (256 x 256)Icon (128 x 128)Icon (64 x 64)Icon (48 x 48)Icon (32 x 32)Icon (16 x 16)'
 has_all_icon_sizes() { [ "$(icon_sizes)" = "$all_icon_sizes" ]; }
-wait_for 10 has_all_icon_sizes || fail "_NET_WM_ICON holds $(icon_sizes)"
+wait_for $guard has_all_icon_sizes || fail "_NET_WM_ICON holds $(icon_sizes)"
 
 # The window takes the keyboard focus by itself (no window manager here).
-wait_for 10 has_focus "$wid" || fail "the window has no keyboard focus"
+wait_for $guard has_focus "$wid" || fail "the window has no keyboard focus"
 
-click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; sleep 0.3; }
-# A click into a field selects its whole text on release; Ctrl+C copies it.
-read_field() {
+# The X server hands the program every key and click in the order they were
+# sent, so nothing here waits between them; only what comes back (the
+# clipboard, a window) is waited for.
+click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+clipboard_filled() { [ -n "$(clipboard)" ]; }
+# Empties the clipboard, sends the keys that copy, waits for the copy.
+copy_with() {
   : | xclip -selection clipboard
-  click "$1" "$2"
-  xdotool key ctrl+c
-  sleep 0.2
-  xclip -o -selection clipboard 2>/dev/null
+  "$@"
+  wait_for $guard clipboard_filled || fail "nothing reached the clipboard"
+  clipboard
 }
+# A click into a field selects its whole text on release; Ctrl+C copies it.
+read_field() { copy_with eval "click $1 $2; xdotool key ctrl+c"; }
 berechne() { click 368 141; }
 
 # The "0" in the input field is selected at start: typing replaces it.
 xdotool type --delay 60 "10"
-sleep 0.2
 berechne
 vol=$(read_field 248 129)
 seitenf=$(read_field 248 169)
@@ -121,7 +128,6 @@ fi
 
 # Not a number: the error dialog, titled with the program file's name.
 xdotool type --delay 60 "abc"
-sleep 0.2
 berechne
 error_dialog() {
   local id
@@ -130,25 +136,22 @@ error_dialog() {
   done
   return 1
 }
-wait_for 20 error_dialog >/dev/null || fail "no error dialog appeared"
+wait_for $guard error_dialog >/dev/null || fail "no error dialog appeared"
 did=$(error_dialog)
 dialog_title=$(xprop -id "$did" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')
 [ "$dialog_title" = "tetraeder" ] || fail "dialog title is '$dialog_title'"
-wait_for 10 has_focus "$did" || fail "the dialog has no keyboard focus"
+wait_for $guard has_focus "$did" || fail "the dialog has no keyboard focus"
 if [ -n "$screenshot" ] && command -v import >/dev/null; then
   import -window root "${screenshot%.png}-dialog.png" && echo "screenshot: ${screenshot%.png}-dialog.png"
 fi
-: | xclip -selection clipboard
-xdotool key ctrl+c
-sleep 0.3
-dialog_text=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r')
+dialog_text=$(copy_with xdotool key ctrl+c | tr -d '\r')
 expected_text=$'"abc" is an invalid float.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.'
 [ "$dialog_text" = "$expected_text" ] || fail "dialog text is '$dialog_text'"
 echo "dialog $did: $(head -n1 <<<"$dialog_text")"
 
 # Escape answers Cancel: the program ends at once with exit code 0.
 xdotool key Escape
-end=$((SECONDS + 20))
+end=$((SECONDS + guard))
 while kill -0 "$app_pid" 2>/dev/null; do
   [ $SECONDS -ge $end ] && fail "the program did not end after Escape"
   sleep 0.1

@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "measures/measures.h"
+#include "fp/float_environment.h"
 #include "numtext/numtext.h"
+#include "support/scoped_format_settings.h"
 
 namespace tetraeder {
 namespace {
@@ -154,12 +155,12 @@ TEST(FormatNumberSeparators, NonAsciiSeparatorsAreWrittenAsWholeCharacters) {
 
 TEST(FormatNumberSeparators, ReadsTheDefaultSettingsWhenNoneAreGiven) {
   InitFloatEnvironment();
-  const TFormatSettings saved = DefaultFormatSettings;
-  DefaultFormatSettings = kComma;
-  EXPECT_EQ(FormatNumber(1234.5f, 2), "1.234,50");
-  DefaultFormatSettings = kPoint;
+  {
+    const test::ScopedFormatSettings settings(kComma);
+    EXPECT_EQ(FormatNumber(1234.5f, 2), "1.234,50");
+  }
+  const test::ScopedFormatSettings settings(kPoint);
   EXPECT_EQ(FormatNumber(1234.5f, 2), "1,234.50");
-  DefaultFormatSettings = saved;
 }
 
 TEST(FormatNumberLimits, LongestTextHas51Bytes) {

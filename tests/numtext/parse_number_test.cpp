@@ -1,5 +1,4 @@
 #include <bit>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <ostream>
@@ -8,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "measures/measures.h"
+#include "fp/float_environment.h"
 #include "numtext/numtext.h"
+#include "support/scoped_format_settings.h"
 
 namespace tetraeder {
 namespace {
@@ -178,20 +178,20 @@ TEST(ParseNumberSeparators, NonAsciiSeparatorsMatchWholeCharacters) {
 
 TEST(ParseNumberSeparators, ReadsTheDefaultSettingsWhenNoneAreGiven) {
   InitFloatEnvironment();
-  const TFormatSettings saved = DefaultFormatSettings;
-  DefaultFormatSettings = kComma;
-  EXPECT_EQ(ParseNumber("2,5"), 2.5);
-  EXPECT_THROW(ParseNumber("2.5"), EConvertError);
-  DefaultFormatSettings = kPoint;
+  {
+    const test::ScopedFormatSettings settings(kComma);
+    EXPECT_EQ(ParseNumber("2,5"), 2.5);
+    EXPECT_THROW(ParseNumber("2.5"), EConvertError);
+  }
+  const test::ScopedFormatSettings settings(kPoint);
   EXPECT_EQ(ParseNumber("2.5"), 2.5);
-  DefaultFormatSettings = saved;
 }
 
-// Hostile sizes: a clear error, quickly, with the whole text quoted.
-TEST(ParseNumberLimits, MegabyteOfDigitsIsRejectedQuickly) {
+// Hostile sizes: a clear error with the whole text quoted. (How long they
+// take is measured by the core benchmark.)
+TEST(ParseNumberLimits, MegabyteOfDigitsIsRejected) {
   InitFloatEnvironment();
   const std::string digits(1 << 20, '7');
-  const auto start = std::chrono::steady_clock::now();
   try {
     ParseNumber(digits, kComma);
     FAIL();
@@ -199,16 +199,13 @@ TEST(ParseNumberLimits, MegabyteOfDigitsIsRejectedQuickly) {
     EXPECT_EQ(e.Message().size(), digits.size() + 22);
     EXPECT_EQ(e.Message().compare(1, digits.size(), digits), 0);
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
-TEST(ParseNumberLimits, HugeExponentsAnswerAtOnce) {
+TEST(ParseNumberLimits, HugeExponentsOverflowOrAreTooLong) {
   InitFloatEnvironment();
   const std::string exponent = "1e" + std::string(100000, '9');
-  const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < 1000; ++i) EXPECT_THROW(ParseNumber("1e99999999999999999999", kComma), EOverflow);
   EXPECT_THROW(ParseNumber(exponent, kComma), EConvertError);  // longer than 255 bytes
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST(ParseNumberLimits, ErrorsLeaveTheDefaultSettingsAndTheTextUntouched) {

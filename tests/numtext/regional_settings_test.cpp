@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "numtext/numtext.h"
+#include "support/scoped_format_settings.h"
 
 namespace tetraeder {
 namespace {
@@ -60,18 +61,14 @@ const ::testing::Environment* const kLocaleFolder =
 class RegionalSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = DefaultFormatSettings;
     for (const char* v : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
       const char* value = std::getenv(v);
       savedEnv_.emplace_back(v, value ? std::optional<std::string>(value) : std::nullopt);
       ::unsetenv(v);
     }
-    // Something that InitRegionalSettings must overwrite.
-    DefaultFormatSettings = TFormatSettings{U'#', U'#'};
   }
 
   void TearDown() override {
-    DefaultFormatSettings = saved_;
     for (const auto& [name, value] : savedEnv_) {
       if (value) ::setenv(name.c_str(), value->c_str(), 1); else ::unsetenv(name.c_str());
     }
@@ -85,7 +82,8 @@ class RegionalSettingsTest : public ::testing::Test {
               static_cast<std::uint32_t>(thousand));
   }
 
-  TFormatSettings saved_{};
+  // Something that InitRegionalSettings must overwrite.
+  test::ScopedFormatSettings settings_{TFormatSettings{U'#', U'#'}};
   std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv_;
 };
 

@@ -4,10 +4,10 @@
 # program the desktop entry starts. Both desktop validators must pass on the
 # installed files.
 #
-# Usage: check_install.sh BUILD_DIR SCRATCH_PREFIX RESOURCE_DIR EXPECT_PROGRAM(0|1)
+# Usage: check_install.sh BUILD_DIR SCRATCH_PREFIX RESOURCE_DIR
 set -euo pipefail
 
-build="$1" prefix="$2" resources="$3" expect_program="$4"
+build="$1" prefix="$2" resources="$3"
 app_id=de.tetraeder.Tetraeder
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -42,7 +42,7 @@ else
     || fail "Icon=${icon_name} names no installed hicolor icon"
   program="$(key Exec)"
   program="${program%% *}"
-  if [ "${expect_program}" = 1 ] && [ ! -x "${prefix}/bin/${program}" ]; then
+  if [ ! -x "${prefix}/bin/${program}" ]; then
     fail "Exec=${program}, but bin/${program} is not installed"
   fi
 fi

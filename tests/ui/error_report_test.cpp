@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -21,15 +22,13 @@
 #include "app/startup.h"
 #include "errors/exceptions.h"
 #include "numtext/numtext.h"
+#include "support/scoped_format_settings.h"
 #include "ui_test_support.h"
 
 using namespace tetraeder;
 using namespace tetraeder::test;
 
 namespace {
-
-const QString kFixedLines = QStringLiteral(
-    "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to kill the program.");
 
 // An object whose event handling throws what it is given.
 class Thrower : public QObject {
@@ -140,7 +139,7 @@ class ErrorReportTest : public QObject {
 
  private:
   std::unique_ptr<TfMain> w;
-  TFormatSettings savedSettings{};
+  std::optional<ScopedFormatSettings> settings;
 
   void SetFields(const QString& input) {
     w->e_eingabe->setText(input);
@@ -157,16 +156,15 @@ class ErrorReportTest : public QObject {
 
  private Q_SLOTS:
   void init() {
-    savedSettings = DefaultFormatSettings;
-    DefaultFormatSettings = TFormatSettings{U'.', U','};
+    settings.emplace(kPointSettings);
     w.reset(ShowMainWindow());
   }
   void cleanup() {
     w.reset();
-    DefaultFormatSettings = savedSettings;
-    auto* app = Application::Instance();
-    QVERIFY(!app->ReportInProgress);
-    QVERIFY(!app->ErrorDialogsOff);
+    settings.reset();
+    const ErrorReporter& reporter = Application::Instance()->Reporter();
+    QVERIFY(!reporter.ReportInProgress());
+    QVERIFY(!reporter.ErrorDialogsOff());
   }
 
   void dialogForBadInput_data() {
@@ -190,7 +188,7 @@ class ErrorReportTest : public QObject {
     QTest::mouseClick(w->b_berechne, Qt::LeftButton);
     QCOMPARE(watch.Shown(), 1);
     QCOMPARE(seen.title, QStringLiteral("error_report_test"));
-    QCOMPARE(seen.text, firstLine + kFixedLines);
+    QCOMPARE(seen.text, firstLine + FixedLines());
     QVERIFY(seen.icon);
     QVERIFY(seen.modal);
     QCOMPARE(seen.okText, QStringLiteral("&OK"));
@@ -230,10 +228,10 @@ class ErrorReportTest : public QObject {
       }
     });
     QTest::mouseClick(w->b_berechne, Qt::LeftButton);
-    QTRY_VERIFY(!VisibleErrorDialog());
+    QTRY_VERIFY_WITH_TIMEOUT(!VisibleErrorDialog(), kHangGuardMs);
     // The same error again: a second dialog, identical to the first.
     QTest::mouseClick(w->b_berechne, Qt::LeftButton);
-    QTRY_VERIFY(!VisibleErrorDialog());
+    QTRY_VERIFY_WITH_TIMEOUT(!VisibleErrorDialog(), kHangGuardMs);
     QCOMPARE(watch.Shown(), 2);
     QCOMPARE(texts.size(), 2);
     QCOMPARE(texts[0], texts[1]);
@@ -244,7 +242,7 @@ class ErrorReportTest : public QObject {
   // release then reaches the button again and must not compute again.
   void enterThroughDialogDoesNotComputeAgain() {
     SetFields(QStringLiteral("abc"));
-    for (int i = 0; i < 6 && QApplication::focusWidget() != w->b_berechne; ++i) Key(w.get(), Qt::Key_Tab);
+    QVERIFY(FocusByTab(w.get(), w->b_berechne));
     DialogWatch watch([&](ErrorDialog* d) { KeyDown(d, Qt::Key_Return); });
     KeyDown(w.get(), Qt::Key_Return);
     KeyUp(w.get(), Qt::Key_Return);
@@ -282,7 +280,7 @@ class ErrorReportTest : public QObject {
     QTest::mouseClick(w->b_berechne, Qt::LeftButton);
     QCOMPARE(watch.Shown(), 1);
     QVERIFY(!VisibleErrorDialog());  // the click on OK reached it
-    QCOMPARE(text, QStringLiteral("\"") + input + QStringLiteral("\" is an invalid float.") + kFixedLines);
+    QCOMPARE(text, QStringLiteral("\"") + input + QStringLiteral("\" is an invalid float.") + FixedLines());
     const QRect screen = w->screen()->availableGeometry();
     QVERIFY2(dialogArea.width() <= screen.width(), qPrintable(QString::number(dialogArea.width())));
     QVERIFY(screen.contains(okArea));
@@ -305,7 +303,7 @@ class ErrorReportTest : public QObject {
       d->OkButton()->click();
     });
     QTest::mouseClick(w->b_berechne, Qt::LeftButton);
-    QCOMPARE(copied, QStringLiteral("\"%s\" is an invalid float.") + kFixedLines);
+    QCOMPARE(copied, QStringLiteral("\"%s\" is an invalid float.") + FixedLines());
     QVERIFY(stillOpen);
   }
 
@@ -319,12 +317,11 @@ class ErrorReportTest : public QObject {
     QFETCH(QString, focused);
     SetFields(QStringLiteral("abc"));
     QWidget* target = w->findChild<QWidget*>(focused);
-    for (int i = 0; i < 6 && QApplication::focusWidget() != target; ++i) Key(w.get(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), target);
+    QVERIFY(FocusByTab(w.get(), target));
     DialogWatch watch([](ErrorDialog* d) { d->OkButton()->click(); });
     w->b_berechne->click();  // as a program would, without moving the focus
     QCOMPARE(watch.Shown(), 1);
-    QTRY_VERIFY(w->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(w->isActiveWindow(), kHangGuardMs);
     QCOMPARE(QApplication::focusWidget(), target);
     CheckFieldsUnchanged(QStringLiteral("abc"));
   }
@@ -350,12 +347,12 @@ class ErrorReportTest : public QObject {
       QTest::addRow("%s: EAbort", path) << notify << 0 << QString();
       QTest::addRow("%s: std::exception", path) << notify << 1 << QString();
       QTest::addRow("%s: int", path) << notify << 2 << QString();
-      QTest::addRow("%s: EConvertError", path) << notify << 3 << QString("bad input." + kFixedLines);
-      QTest::addRow("%s: EOverflow", path) << notify << 4 << QString("Floating point overflow." + kFixedLines);
+      QTest::addRow("%s: EConvertError", path) << notify << 3 << QString("bad input." + FixedLines());
+      QTest::addRow("%s: EOverflow", path) << notify << 4 << QString("Floating point overflow." + FixedLines());
       QTest::addRow("%s: message with its own full stop", path)
-          << notify << 5 << QString("Ends here." + kFixedLines);
-      QTest::addRow("%s: empty message", path) << notify << 6 << kFixedLines;
-      QTest::addRow("%s: invalid UTF-8", path) << notify << 7 << QString("Gr\u00FC\u00DFe." + kFixedLines);
+          << notify << 5 << QString("Ends here." + FixedLines());
+      QTest::addRow("%s: empty message", path) << notify << 6 << FixedLines();
+      QTest::addRow("%s: invalid UTF-8", path) << notify << 7 << QString("Gr\u00FC\u00DFe." + FixedLines());
     }
   }
   void errorKinds() {
@@ -386,18 +383,7 @@ class ErrorReportTest : public QObject {
     }
     QCOMPARE(watch.Shown(), shownText.isEmpty() ? 0 : 1);
     QCOMPARE(text, shownText);
-    QVERIFY(!Application::Instance()->ReportInProgress);
-  }
-
-  void dialogsOffShowsNothing() {
-    auto* app = Application::Instance();
-    DialogWatch watch([](ErrorDialog* d) { d->OkButton()->click(); }, 0);
-    app->ErrorDialogsOff = true;
-    ShowErrorDialog(*app, "x");
-    app->ErrorDialogsOff = false;
-    QCOMPARE(watch.Shown(), 0);
-    ShowErrorDialog(*app, "x");
-    QCOMPARE(watch.Shown(), 1);
+    QVERIFY(!Application::Instance()->Reporter().ReportInProgress());
   }
 
   // The program ends at once with exit code 0: no further code of it runs

@@ -7,9 +7,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "app/keyboard_adapter.h"
 #include "numtext/numtext.h"
+#include "support/scoped_format_settings.h"
 #include "ui_test_support.h"
 
 using namespace tetraeder;
@@ -21,23 +23,18 @@ class KeyboardTest : public QObject {
  private:
   std::unique_ptr<TfMain> w;
   std::unique_ptr<QSignalSpy> closed;
-  TFormatSettings savedSettings{};
+  std::optional<ScopedFormatSettings> settings;
 
   QWidget* Control(const QString& name) { return w->findChild<QWidget*>(name); }
   QString Focused() {
     QWidget* f = QApplication::focusWidget();
     return f ? f->objectName() : QStringLiteral("(none)");
   }
-  void FocusByTab(QWidget* target) {
-    for (int i = 0; i < 6 && QApplication::focusWidget() != target; ++i) Key(w.get(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), target);
-  }
   bool Computed() { return w->e_vol->text() == QStringLiteral("117.85"); }
 
  private Q_SLOTS:
   void init() {
-    savedSettings = DefaultFormatSettings;
-    DefaultFormatSettings = TFormatSettings{U'.', U','};
+    settings.emplace(kPointSettings);
     w.reset(ShowMainWindow());
     closed = std::make_unique<QSignalSpy>(w.get(), &TfMain::Closed);
     w->e_eingabe->setText(QStringLiteral("10"));
@@ -45,7 +42,7 @@ class KeyboardTest : public QObject {
   void cleanup() {
     closed.reset();
     w.reset();
-    DefaultFormatSettings = savedSettings;
+    settings.reset();
   }
 
   void tab_data() {
@@ -89,7 +86,7 @@ class KeyboardTest : public QObject {
     QFETCH(QString, from);
     QFETCH(Qt::Key, key);
     QFETCH(QString, to);
-    FocusByTab(Control(from));
+    QVERIFY(FocusByTab(w.get(), Control(from)));
     Key(w.get(), key);
     QCOMPARE(Focused(), to);
     // A field reached this way has its whole text selected.
@@ -120,7 +117,7 @@ class KeyboardTest : public QObject {
   }
   void spaceOnButton() {
     QFETCH(QString, button);
-    FocusByTab(Control(button));
+    QVERIFY(FocusByTab(w.get(), Control(button)));
     Key(w.get(), Qt::Key_Space);
     if (button == "b_berechne") {
       QVERIFY(Computed());
@@ -141,7 +138,7 @@ class KeyboardTest : public QObject {
   void enterOnButtonPressesOnRelease() {
     QFETCH(QString, button);
     QFETCH(Qt::Key, key);
-    FocusByTab(Control(button));
+    QVERIFY(FocusByTab(w.get(), Control(button)));
     KeyDown(w.get(), key);
     QVERIFY(!Computed());
     QCOMPARE(closed->count(), 0);
@@ -157,7 +154,7 @@ class KeyboardTest : public QObject {
   // A release whose press went elsewhere (another window, another control)
   // presses nothing.
   void enterReleaseAloneDoesNothing() {
-    FocusByTab(w->b_berechne);
+    QVERIFY(FocusByTab(w.get(), w->b_berechne));
     KeyUp(w.get(), Qt::Key_Return);
     QVERIFY(!Computed());
     // Pressed on one button, released on the other after the focus moved.
@@ -177,7 +174,7 @@ class KeyboardTest : public QObject {
   void enterInFieldSelectsAndComputesNothing() {
     QFETCH(QString, field);
     auto* edit = qobject_cast<QLineEdit*>(Control(field));
-    FocusByTab(edit);
+    QVERIFY(FocusByTab(w.get(), edit));
     edit->setText(QStringLiteral("10"));
     edit->setCursorPosition(1);
     QVERIFY(!edit->hasSelectedText());
@@ -201,7 +198,7 @@ class KeyboardTest : public QObject {
   }
   void escapeDoesNothing() {
     QFETCH(QString, where);
-    FocusByTab(Control(where));
+    QVERIFY(FocusByTab(w.get(), Control(where)));
     const QString before = w->e_eingabe->text() + w->e_vol->text();
     Key(w.get(), Qt::Key_Escape);
     QCOMPARE(Focused(), where);
@@ -218,7 +215,7 @@ class KeyboardTest : public QObject {
   }
   void altCPressesCloseAnywhere() {
     QFETCH(QString, where);
-    FocusByTab(Control(where));
+    QVERIFY(FocusByTab(w.get(), Control(where)));
     const QString before = w->e_eingabe->text();
     Key(w.get(), Qt::Key_C, Qt::AltModifier);
     // At once, not after an animated press.
@@ -242,7 +239,7 @@ class KeyboardTest : public QObject {
     QFETCH(QString, where);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, closes);
-    FocusByTab(Control(where));
+    QVERIFY(FocusByTab(w.get(), Control(where)));
     Key(w.get(), Qt::Key_C, modifiers);
     QCOMPARE(closed->count(), closes ? 1 : 0);
     QCOMPARE(w->isVisible(), !closes);
@@ -251,7 +248,7 @@ class KeyboardTest : public QObject {
   }
 
   void typingReplacesTheSelection() {
-    FocusByTab(w->e_vol);
+    QVERIFY(FocusByTab(w.get(), w->e_vol));
     QCOMPARE(w->e_vol->selectedText(), QStringLiteral("0"));
     Key(w.get(), Qt::Key_4);
     Key(w.get(), Qt::Key_2);
@@ -259,7 +256,7 @@ class KeyboardTest : public QObject {
   }
 
   void ctrlASelectsAll() {
-    FocusByTab(w->e_seitenf);
+    QVERIFY(FocusByTab(w.get(), w->e_seitenf));
     w->e_seitenf->setText(QStringLiteral("abc"));
     w->e_seitenf->setCursorPosition(1);
     Key(w.get(), Qt::Key_A, Qt::ControlModifier);
@@ -287,7 +284,7 @@ class KeyboardTest : public QObject {
   void focusByKeyboardSelectsWholeText() {
     w->e_vol->setText(QStringLiteral("12345"));
     // A partial selection from an earlier visit does not survive.
-    FocusByTab(w->e_vol);
+    QVERIFY(FocusByTab(w.get(), w->e_vol));
     w->e_vol->setSelection(1, 2);
     Key(w.get(), Qt::Key_Tab);
     Key(w.get(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -301,9 +298,9 @@ class KeyboardTest : public QObject {
     auto* other = new QWidget;
     other->show();
     other->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(other));
+    QVERIFY(QTest::qWaitForWindowActive(other, kHangGuardMs));
     w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QVERIFY(QTest::qWaitForWindowActive(w.get(), kHangGuardMs));
     delete other;
     QCOMPARE(Focused(), QStringLiteral("e_eingabe"));
     QCOMPARE(w->e_eingabe->selectedText(), QStringLiteral("10"));
@@ -351,9 +348,9 @@ class KeyboardTest : public QObject {
     QMenu menu;
     menu.addAction(QStringLiteral("Paste"));
     menu.popup(w->e_eingabe->mapToGlobal(QPoint(5, 5)));
-    QTRY_VERIFY(menu.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(menu.isVisible(), kHangGuardMs);
     menu.close();
-    QTRY_COMPARE(Focused(), QStringLiteral("e_eingabe"));
+    QTRY_COMPARE_WITH_TIMEOUT(Focused(), QStringLiteral("e_eingabe"), kHangGuardMs);
     QVERIFY(!w->e_eingabe->hasSelectedText());
     QCOMPARE(w->e_eingabe->cursorPosition(), 1);
   }

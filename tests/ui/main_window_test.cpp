@@ -12,6 +12,7 @@
 #include "app/application_title.h"
 #include "app/icons.h"
 #include "numtext/numtext.h"
+#include "support/scoped_format_settings.h"
 #include "ui_test_support.h"
 
 using namespace tetraeder;
@@ -22,16 +23,16 @@ class MainWindowTest : public QObject {
 
  private:
   std::unique_ptr<TfMain> w;
-  TFormatSettings savedSettings{};
+  std::optional<ScopedFormatSettings> settings;
 
  private Q_SLOTS:
   void init() {
-    savedSettings = DefaultFormatSettings;
+    settings.emplace(DefaultFormatSettings);
     w.reset(ShowMainWindow());
   }
   void cleanup() {
     w.reset();
-    DefaultFormatSettings = savedSettings;
+    settings.reset();
   }
 
   void windowGeometryAndFrame() {
@@ -173,7 +174,7 @@ class MainWindowTest : public QObject {
     auto* other = new QWidget;
     other->show();
     other->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(other));
+    QVERIFY(QTest::qWaitForWindowActive(other, kHangGuardMs));
     QVERIFY(w->e_vol->hasSelectedText());  // kept, only not drawn
     const QImage hidden = w->e_vol->grab().toImage();
     w->e_vol->deselect();
@@ -209,7 +210,7 @@ class MainWindowTest : public QObject {
     QMap<QString, QRect> before;
     for (QWidget* c : w->findChildren<QWidget*>()) before[c->objectName()] = c->geometry();
     w->resize(size);
-    QTRY_COMPARE(w->size(), size);
+    QTRY_COMPARE_WITH_TIMEOUT(w->size(), size, kHangGuardMs);
     for (QWidget* c : w->findChildren<QWidget*>()) QCOMPARE(c->geometry(), before[c->objectName()]);
   }
 

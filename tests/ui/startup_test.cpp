@@ -25,7 +25,7 @@ int Child(int argc, char** argv, const QString&) {
     QObject::connect(app, &QCoreApplication::aboutToQuit,
                      [app] { Say(QStringLiteral("terminated ") + QString::number(app->Terminated())); });
     TfMain* w = app->MainForm();
-    if (!QTest::qWaitForWindowActive(w)) Say(QStringLiteral("window not active"));
+    if (!QTest::qWaitForWindowActive(w, kHangGuardMs)) Say(QStringLiteral("window not active"));
     QWidget* focus = QApplication::focusWidget();
     Say(QStringLiteral("main form is fMain ") + QString::number(w == fMain));
     Say(QStringLiteral("title ") + w->windowTitle());
@@ -38,7 +38,7 @@ int Child(int argc, char** argv, const QString&) {
     Say(QStringLiteral("application name ") + QCoreApplication::applicationName());
     Say(QStringLiteral("initialised ") + QString::number(app->Initialized()));
     // Once shown, the window carries every size of the application icon.
-    if (!QTest::qWaitFor([w] { return w->windowIcon().availableSizes().size() == 6; }, 2000)) {
+    if (!QTest::qWaitFor([w] { return w->windowIcon().availableSizes().size() == 6; }, kHangGuardMs)) {
       Say(QStringLiteral("icon incomplete"));
     }
     QStringList iconSizes;

@@ -2,14 +2,14 @@
 // and pastes, each followed by a check of all four fields against a model of
 // what they must show; every error dialog is answered with OK (and, in a
 // child process, once with Cancel). Then one megabyte pasted into the input
-// field and "Berechne": the dialog must come quickly and the window must stay
-// usable.
+// field and "Berechne": the dialog must come with the whole text and the
+// window must stay usable. (How long that takes is measured by
+// bench/window_benchmark.cpp.)
 //
 // The run is reproducible: the seed is printed at the start, and
 // TETRAEDER_STRESS_SEED=<number> repeats a run (it also picks the separators).
 
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextBoundaryFinder>
@@ -18,6 +18,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -26,6 +27,7 @@
 #include "errors/exceptions.h"
 #include "measures/measures.h"
 #include "numtext/numtext.h"
+#include "support/scoped_format_settings.h"
 #include "ui_test_support.h"
 
 using namespace tetraeder;
@@ -37,26 +39,6 @@ constexpr int kActions = 10000;
 // The child that answers Cancel runs at most this many actions.
 constexpr int kChildActions = 3000;
 constexpr quint64 kDefaultSeed = 20261215;
-constexpr qint64 kDialogLimitMs = 2000;
-constexpr qint64 kResponsiveLimitMs = 2000;
-// Time limits are for the program as shipped; a sanitizer build runs the
-// program's own code several times slower and gets this factor.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 kSlowdown = 3;
-#else
-constexpr qint64 kSlowdown = 1;
-#endif
-
-// The offscreen platform says this for every dialog of fixed size; a run
-// that answers a thousand dialogs keeps its log readable without it.
-QtMessageHandler previousHandler = nullptr;
-void DropPlatformNoise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message == QStringLiteral("This plugin does not support propagateSizeHints()")) return;
-  if (previousHandler) previousHandler(type, context, message);
-}
-
-const QString kFixedLines = QStringLiteral(
-    "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to kill the program.");
 
 struct Separators {
   TFormatSettings settings;
@@ -104,7 +86,7 @@ Outcome Expected(const QString& input) {
   } catch (const Exception& e) {
     QString message = FromStd(e.Message());
     if (!message.isEmpty() && !message.endsWith(QLatin1Char('.'))) message += QLatin1Char('.');
-    o.dialogText = message + kFixedLines;
+    o.dialogText = message + FixedLines();
   }
   return o;
 }
@@ -483,7 +465,7 @@ class StressDriver {
     Expect(w_->isVisible(), QStringLiteral("the window is no longer visible"));
     Expect(!VisibleErrorDialog(), QStringLiteral("an error dialog is still open"));
     Application* app = Application::Instance();
-    Expect(app && !app->ReportInProgress && !app->ErrorDialogsOff,
+    Expect(app && !app->Reporter().ReportInProgress() && !app->Reporter().ErrorDialogsOff(),
            QStringLiteral("the error reporter did not return to its idle state"));
 
     // The compute action ran exactly when it had to, with the right outcome.
@@ -581,7 +563,7 @@ int Child(int argc, char** argv, const QString& name) {
   const quint64 seed = QByteArray(argv[3]).toULongLong();
   return RunProgram(argc, argv, [seed] {
     DefaultFormatSettings = SeparatorsFor(seed).settings;
-    if (!QTest::qWaitForWindowActive(fMain)) Say(QStringLiteral("failure: the window did not become active"));
+    if (!QTest::qWaitForWindowActive(fMain, kHangGuardMs)) Say(QStringLiteral("failure: the window did not become active"));
     StressDriver driver(fMain, seed, 1 + static_cast<int>(seed % 7));
     if (!driver.Run(kChildActions)) {
       Say(QStringLiteral("failure: ") + driver.Report());
@@ -599,38 +581,34 @@ class StressTest : public QObject {
 
  private:
   quint64 seed_ = kDefaultSeed;
-  TFormatSettings savedSettings_{};
+  std::optional<ScopedFormatSettings> settings_;
 
  private Q_SLOTS:
   void initTestCase() {
     bool ok = false;
     seed_ = SeedFromEnvironment(&ok);
     QVERIFY2(ok, "TETRAEDER_STRESS_SEED is not a number");
-    previousHandler = qInstallMessageHandler(DropPlatformNoise);
+    SilencePlatformNoise();
     InitFloatEnvironment();
-    savedSettings_ = DefaultFormatSettings;
-    DefaultFormatSettings = SeparatorsFor(seed_).settings;
+    settings_.emplace(SeparatorsFor(seed_).settings);
     qInfo("seed %llu (TETRAEDER_STRESS_SEED=%llu repeats this run), separators: %s",
           static_cast<unsigned long long>(seed_), static_cast<unsigned long long>(seed_),
           SeparatorsFor(seed_).name);
   }
   void cleanupTestCase() {
-    DefaultFormatSettings = savedSettings_;
-    qInstallMessageHandler(previousHandler);
+    settings_.reset();
   }
 
   void randomUse() {
     std::unique_ptr<TfMain> w(ShowMainWindow());
     QVERIFY(w->isActiveWindow());
-    QElapsedTimer clock;
-    clock.start();
     StressDriver driver(w.get(), seed_);
     const bool passed = driver.Run(kActions);
     const StressDriver::Counts& c = driver.Count();
-    qInfo("%d actions in %lld ms: %d keys, %d clicks, %d pastes; %d computations checked (%d with "
+    qInfo("%d actions: %d keys, %d clicks, %d pastes; %d computations checked (%d with "
           "results, %d errors); %d dialogs answered with OK (%d by click, %d by Enter)",
-          c.actions, static_cast<long long>(clock.elapsed()), c.keys, c.clicks, c.pastes, c.computes,
-          c.computedOk, c.computes - c.computedOk, c.dialogs, c.answeredByClick, c.answeredByEnter);
+          c.actions, c.keys, c.clicks, c.pastes, c.computes, c.computedOk,
+          c.computes - c.computedOk, c.dialogs, c.answeredByClick, c.answeredByEnter);
     QVERIFY2(passed, qPrintable(driver.Report()));
     // The run must have reached both outcomes of the compute action often.
     QVERIFY2(c.computedOk >= 100, "too few successful computations to mean anything");
@@ -648,46 +626,30 @@ class StressTest : public QObject {
 
   void megabytePaste() {
     std::unique_ptr<TfMain> w(ShowMainWindow());
-    // One MiB of UTF-8 that is no number: digits, separators, letters,
-    // per cent signs and umlauts.
-    const QByteArray piece = QStringLiteral("12,5 3.75e2 %s abc \u00E4\u00F6\u00FC 100% -7 ").toUtf8();
-    QByteArray bytes;
-    while (bytes.size() + piece.size() <= (1 << 20)) bytes += piece;
-    bytes += QByteArray((1 << 20) - bytes.size(), '9');
+    const QByteArray bytes = MegabyteOfNoNumber();
     QCOMPARE(bytes.size(), 1 << 20);
     const QString text = QString::fromUtf8(bytes);
     const Outcome outcome = Expected(text);
     QVERIFY(!outcome.ok);
 
-    QElapsedTimer clock;
-    clock.start();
     QGuiApplication::clipboard()->setText(text);
     QTest::mouseClick(w->e_eingabe, Qt::LeftButton);
     Key(w.get(), Qt::Key_A, Qt::ControlModifier);
     Key(w.get(), Qt::Key_V, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    const qint64 pasteMs = clock.elapsed();
     QVERIFY(w->e_eingabe->text() == text);
 
-    qint64 dialogMs = -1;
     QString dialogText;
     std::array<QString, 3> resultsWhileOpen;
     DialogWatch watch([&](ErrorDialog* d) {
-      dialogMs = clock.elapsed();
       dialogText = d->Text();
       resultsWhileOpen = {w->e_vol->text(), w->e_seitenf->text(), w->e_oberf->text()};
       // A dialog this wide has its buttons far off the screen: the keyboard
       // answers.
       Key(d, Qt::Key_Return);
-    }, 0, 0);
-    clock.restart();
+    });
     QTest::mouseClick(w->b_berechne, Qt::LeftButton);
-    const qint64 reportMs = clock.elapsed();
     QCOMPARE(watch.Shown(), 1);
-    qInfo("1 MiB: paste %lld ms, click to dialog %lld ms (limit %lld ms), click to OK done %lld ms",
-          static_cast<long long>(pasteMs), static_cast<long long>(dialogMs),
-          static_cast<long long>(kDialogLimitMs * kSlowdown), static_cast<long long>(reportMs));
-    QVERIFY2(dialogMs >= 0 && dialogMs <= kDialogLimitMs * kSlowdown, "the dialog was slow to appear");
     QVERIFY(dialogText == outcome.dialogText);
     const std::array<QString, 3> zeros = {"0", "0", "0"};
     QVERIFY2(resultsWhileOpen == zeros, "a result field changed before the dialog opened");
@@ -696,24 +658,16 @@ class StressTest : public QObject {
     QCOMPARE(w->e_seitenf->text(), QStringLiteral("0"));
     QCOMPARE(w->e_oberf->text(), QStringLiteral("0"));
 
-    // Still responsive: the event loop runs at once after OK, and the user
-    // replaces the megabyte (a click into the field selects all of it, a
-    // digit replaces it) and computes.
-    clock.restart();
+    // Still usable: the event loop runs after OK, and the user replaces the
+    // megabyte (a click into the field selects all of it, a digit replaces
+    // it) and computes.
     bool looped = false;
     QTimer::singleShot(0, [&looped] { looped = true; });
-    while (!looped && clock.elapsed() < 10 * kResponsiveLimitMs) QCoreApplication::processEvents();
-    const qint64 loopMs = clock.elapsed();
-    clock.restart();
+    QTRY_VERIFY_WITH_TIMEOUT(looped, kHangGuardMs);
     QTest::mouseClick(w->e_eingabe, Qt::LeftButton);
     QTest::keyClick(w->windowHandle(), '7');
     QTest::mouseClick(w->b_berechne, Qt::LeftButton);
     QCoreApplication::processEvents();
-    const qint64 nextMs = clock.elapsed();
-    qInfo("after OK: event loop %lld ms, replacing the text and computing %lld ms (limit %lld ms)",
-          static_cast<long long>(loopMs), static_cast<long long>(nextMs),
-          static_cast<long long>(kResponsiveLimitMs * kSlowdown));
-    QVERIFY(looped);
     QCOMPARE(w->e_eingabe->text(), QStringLiteral("7"));
     const Outcome seven = Expected(QStringLiteral("7"));
     QVERIFY(seven.ok);
@@ -721,8 +675,6 @@ class StressTest : public QObject {
     QCOMPARE(w->e_seitenf->text(), seven.results[1]);
     QCOMPARE(w->e_oberf->text(), seven.results[2]);
     QCOMPARE(watch.Shown(), 1);
-    QVERIFY2(loopMs <= kResponsiveLimitMs * kSlowdown, "the event loop was blocked after OK");
-    QVERIFY2(nextMs <= kResponsiveLimitMs * kSlowdown, "the window was slow to compute after the megabyte");
   }
 
   // Cancel ends the program at once with exit code 0, also in the middle of

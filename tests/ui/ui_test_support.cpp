@@ -52,8 +52,14 @@ TfMain* ShowMainWindow() {
   auto* window = new TfMain;
   window->show();
   window->activateWindow();
-  if (!QTest::qWaitForWindowActive(window)) qWarning("main window did not become active");
+  if (!QTest::qWaitForWindowActive(window, kHangGuardMs)) qWarning("main window did not become active");
   return window;
+}
+
+bool FocusByTab(QWidget* window, QWidget* target) {
+  // Six controls take the focus.
+  for (int i = 0; i < 6 && QApplication::focusWidget() != target; ++i) Key(window, Qt::Key_Tab);
+  return QApplication::focusWidget() == target;
 }
 
 void KeyDown(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -75,7 +81,7 @@ ChildResult RunChild(const QStringList& arguments, const QString& program,
   process.setProcessEnvironment(environment);
   process.start(program.isEmpty() ? QCoreApplication::applicationFilePath() : program, arguments);
   ChildResult result;
-  if (!process.waitForFinished(60000)) {
+  if (!process.waitForFinished(kHangGuardMs)) {
     process.kill();
     process.waitForFinished();
     result.crashed = true;
@@ -86,6 +92,28 @@ ChildResult RunChild(const QStringList& arguments, const QString& program,
   result.err = process.readAllStandardError();
   return result;
 }
+
+QByteArray MegabyteOfNoNumber() {
+  const QByteArray piece = QStringLiteral("12,5 3.75e2 %s abc \u00E4\u00F6\u00FC 100% -7 ").toUtf8();
+  QByteArray bytes;
+  while (bytes.size() + piece.size() <= (1 << 20)) bytes += piece;
+  bytes += QByteArray((1 << 20) - bytes.size(), '9');
+  return bytes;
+}
+
+namespace {
+QtMessageHandler handlerBeforeSilence = nullptr;
+void DropPlatformNoise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message == QStringLiteral("This plugin does not support propagateSizeHints()")) return;
+  if (handlerBeforeSilence) {
+    handlerBeforeSilence(type, context, message);
+  } else {
+    qt_message_output(type, context, message);
+  }
+}
+}  // namespace
+
+void SilencePlatformNoise() { handlerBeforeSilence = qInstallMessageHandler(DropPlatformNoise); }
 
 void Say(const QString& line) {
   std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);

@@ -13,9 +13,18 @@
 
 #include "app/application.h"
 #include "app/error_dialog.h"
+#include "app/error_text.h"
 #include "app/main_window.h"
 
 namespace tetraeder::test {
+
+// How long a test waits for something that must happen before it gives up:
+// far beyond what a busy machine needs, so only a hang reaches it.
+inline constexpr int kHangGuardMs = 60000;
+
+// What the error dialog shows after the message: the empty line and the
+// two fixed lines.
+inline QString FixedLines() { return QString::fromStdString(ComposeErrorText({})); }
 
 // A child scenario: runs in a process of its own and returns its exit code
 // (or never returns when the program ends itself).
@@ -38,7 +47,8 @@ int RunUiTests(QObject& tests, int argc, char** argv, const ChildScenario& child
 // is idle, for tests that answer thousands of dialogs.
 class DialogWatch {
  public:
-  explicit DialogWatch(std::function<void(ErrorDialog*)> action, int timeoutMs = 5000, int pollMs = 5);
+  explicit DialogWatch(std::function<void(ErrorDialog*)> action, int timeoutMs = kHangGuardMs,
+                       int pollMs = 5);
   ~DialogWatch();
   int Shown() const { return shown_; }
 
@@ -56,6 +66,10 @@ ErrorDialog* VisibleErrorDialog();
 // Creates, shows and activates a fresh main window.
 TfMain* ShowMainWindow();
 
+// Presses Tab in `window` until `target` has the focus, at most once around
+// the tab order; whether it got there.
+[[nodiscard]] bool FocusByTab(QWidget* window, QWidget* target);
+
 // Sends a key press and release through the window system to `window`'s
 // focus widget, as a keyboard would.
 void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -72,6 +86,14 @@ struct ChildResult {
 // Runs `program` (by default this test binary) with `arguments` and waits.
 ChildResult RunChild(const QStringList& arguments, const QString& program = {},
                      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
+// One MiB of UTF-8 that is no number: digits, separators, letters, per cent
+// signs and umlauts, the last bytes nines.
+QByteArray MegabyteOfNoNumber();
+
+// Keeps out of the log what the offscreen platform says for every dialog of
+// fixed size, so that a run that answers a thousand dialogs stays readable.
+void SilencePlatformNoise();
 
 // Prints a line on stdout and flushes it, for a parent to read.
 void Say(const QString& line);

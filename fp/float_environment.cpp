@@ -1,7 +1,8 @@
 #include <cfenv>
 
-#include "measures/float_steps.h"
-#include "measures/measures.h"
+#include "errors/exceptions.h"
+#include "fp/float_environment.h"
+#include "fp/float_steps.h"
 
 #if defined(__x86_64__) || defined(_M_X64)
 #include <xmmintrin.h>

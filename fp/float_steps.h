@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_MEASURES_FLOAT_STEPS_H
-#define TETRAEDER_MEASURES_FLOAT_STEPS_H
+#ifndef TETRAEDER_FP_FLOAT_STEPS_H
+#define TETRAEDER_FP_FLOAT_STEPS_H
 
 // Single IEEE operations that stop on the three faults the program does not
 // let pass: overflow, invalid operation and division by zero. Each function
@@ -85,4 +85,4 @@ inline float Narrow(double x) {
 
 }  // namespace tetraeder::fp
 
-#endif  // TETRAEDER_MEASURES_FLOAT_STEPS_H
+#endif  // TETRAEDER_FP_FLOAT_STEPS_H

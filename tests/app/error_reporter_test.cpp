@@ -1,0 +1,190 @@
+// The reporter's decisions, with a stand-in for the window toolkit that
+// records every dialog and every end of the program.
+
+#include "app/error_reporter.h"
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/error_text.h"
+#include "app/exit_codes.h"
+#include "errors/exceptions.h"
+
+namespace tetraeder {
+namespace {
+
+static_assert(kExitCodeNormal == 0);
+static_assert(kExitCodeStartupFailure == 217);
+
+// EndProgram does not return: the stand-in unwinds with this instead.
+struct Ended {
+  int exitCode;
+};
+
+struct Dialog {
+  std::string title, text;
+};
+
+class FakeHost : public ReportHost {
+ public:
+  bool initialized = true;
+  bool endRequested = false;
+  // What the user answers; nullopt: the dialog cannot be shown.
+  std::optional<DialogAnswer> answer = DialogAnswer::kOk;
+  // Runs while the dialog is open.
+  std::function<void()> whileOpen;
+
+  std::vector<Dialog> dialogs;
+  int mouseModesCancelled = 0;
+
+  bool Initialized() const override { return initialized; }
+  bool EndRequested() const override { return endRequested; }
+  void CancelMouseMode() override { ++mouseModesCancelled; }
+  DialogAnswer RunErrorDialog(const std::string& title, const std::string& text) override {
+    dialogs.push_back({title, text});
+    if (whileOpen) whileOpen();
+    if (!answer) throw std::runtime_error("no dialog");
+    return *answer;
+  }
+  [[noreturn]] void EndProgram(int exitCode) override { throw Ended{exitCode}; }
+};
+
+// The exit code the program ended with, or nullopt when `report` returned.
+std::optional<int> EndOf(const std::function<void()>& report) {
+  try {
+    report();
+  } catch (const Ended& ended) {
+    return ended.exitCode;
+  }
+  return std::nullopt;
+}
+
+std::exception_ptr Error(const std::string& message) {
+  return std::make_exception_ptr(EConvertError(message));
+}
+
+class ErrorReporterTest : public ::testing::Test {
+ protected:
+  FakeHost host;
+  ErrorReporter reporter{host};
+};
+
+TEST_F(ErrorReporterTest, OkReturnsAndLeavesNothingBehind) {
+  EXPECT_EQ(EndOf([&] { reporter.ReportError(Error("\"abc\" is an invalid float")); }),
+            std::nullopt);
+  ASSERT_EQ(host.dialogs.size(), 1u);
+  EXPECT_EQ(host.dialogs[0].title, "app_test");
+  EXPECT_EQ(host.dialogs[0].text, ErrorDialogText("\"abc\" is an invalid float"));
+  EXPECT_EQ(host.mouseModesCancelled, 1);
+  EXPECT_FALSE(reporter.ReportInProgress());
+  EXPECT_FALSE(reporter.ErrorDialogsOff());
+  // The next error gets a dialog of its own, the same as the first.
+  reporter.ReportError(Error("\"abc\" is an invalid float"));
+  ASSERT_EQ(host.dialogs.size(), 2u);
+  EXPECT_EQ(host.dialogs[1].text, host.dialogs[0].text);
+}
+
+TEST_F(ErrorReporterTest, InProgressWhileTheDialogIsOpen) {
+  bool inProgress = false;
+  host.whileOpen = [&] { inProgress = reporter.ReportInProgress(); };
+  reporter.ReportError(Error("x"));
+  EXPECT_TRUE(inProgress);
+  EXPECT_FALSE(reporter.ReportInProgress());
+}
+
+// Every answer but OK, and a dialog that cannot be shown, end the program
+// with the normal code and turn dialogs off for good.
+TEST_F(ErrorReporterTest, CancelEndsTheProgramAndTurnsDialogsOff) {
+  host.answer = DialogAnswer::kCancel;
+  EXPECT_EQ(EndOf([&] { reporter.ReportError(Error("x")); }), kExitCodeNormal);
+  EXPECT_TRUE(reporter.ErrorDialogsOff());
+  host.answer = DialogAnswer::kOk;
+  reporter.ShowErrorDialog("y");
+  EXPECT_EQ(host.dialogs.size(), 1u);
+}
+
+TEST_F(ErrorReporterTest, ADialogThatCannotBeShownCountsAsCancel) {
+  host.answer = std::nullopt;
+  EXPECT_EQ(EndOf([&] { reporter.ReportError(Error("x")); }), kExitCodeNormal);
+  EXPECT_TRUE(reporter.ErrorDialogsOff());
+}
+
+TEST_F(ErrorReporterTest, ASecondErrorDuringAReportEndsTheProgram) {
+  host.whileOpen = [&] { reporter.ReportError(Error("second")); };
+  EXPECT_EQ(EndOf([&] { reporter.ReportError(Error("first")); }), kExitCodeNormal);
+  ASSERT_EQ(host.dialogs.size(), 1u);
+  EXPECT_EQ(host.dialogs[0].text, ErrorDialogText("first"));
+}
+
+TEST_F(ErrorReporterTest, TheSilentKindShowsNothing) {
+  reporter.ReportError(std::make_exception_ptr(EAbort("silent")));
+  EXPECT_TRUE(host.dialogs.empty());
+  EXPECT_FALSE(reporter.ReportInProgress());
+}
+
+TEST_F(ErrorReporterTest, ForeignErrorsLeaveOneLineAndNoDialog) {
+  struct Case {
+    std::exception_ptr error;
+    std::string line;
+  };
+  const Case cases[] = {
+      {std::make_exception_ptr(std::runtime_error("boom\nsecond line")),
+       "app_test: ignored an error that is not a program error: boom second line\n"},
+      {std::make_exception_ptr(42),
+       "app_test: ignored an error that is not a program error: an error object of unknown "
+       "type\n"},
+  };
+  for (const Case& c : cases) {
+    ::testing::internal::CaptureStderr();
+    reporter.ReportError(c.error);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.line);
+  }
+  EXPECT_TRUE(host.dialogs.empty());
+  EXPECT_FALSE(reporter.ReportInProgress());
+}
+
+TEST_F(ErrorReporterTest, NoDialogBeforeInitialisationOrAfterTheEndWasRequested) {
+  host.initialized = false;
+  reporter.ReportError(Error("x"));
+  host.initialized = true;
+  host.endRequested = true;
+  reporter.ReportError(Error("x"));
+  EXPECT_TRUE(host.dialogs.empty());
+  EXPECT_FALSE(reporter.ErrorDialogsOff());
+}
+
+// A start-up error: the dialog once the application is initialised, then
+// the start-up failure code after OK and the normal one after Cancel;
+// before that one line and the start-up failure code.
+TEST_F(ErrorReporterTest, StartupErrors) {
+  EXPECT_EQ(reporter.ReportStartupError(Error("no form")), kExitCodeStartupFailure);
+  EXPECT_EQ(host.dialogs.size(), 1u);
+
+  host.answer = DialogAnswer::kCancel;
+  EXPECT_EQ(EndOf([&] { reporter.ReportStartupError(Error("no form")); }), kExitCodeNormal);
+  EXPECT_EQ(host.dialogs.size(), 2u);
+
+  FakeHost uninitialised;
+  uninitialised.initialized = false;
+  ErrorReporter early(uninitialised);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(early.ReportStartupError(Error("no form")), kExitCodeStartupFailure);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "app_test: cannot start: no form\n");
+  EXPECT_TRUE(uninitialised.dialogs.empty());
+}
+
+TEST(StartupFailure, OneLineAndTheStartupFailureCode) {
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(StartupFailure("no display\r\navailable"), kExitCodeStartupFailure);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "app_test: cannot start: no display  available\n");
+}
+
+}  // namespace
+}  // namespace tetraeder
