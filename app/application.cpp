@@ -20,7 +20,9 @@ namespace {
 // uses yet.
 class LargeIconsOnceExposed : public QObject {
  public:
-  explicit LargeIconsOnceExposed(QWindow* window) : QObject(window) { window->installEventFilter(this); }
+  explicit LargeIconsOnceExposed(QWindow* window) : QObject(window) {
+    window->installEventFilter(this);
+  }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {

@@ -28,7 +28,8 @@ ErrorDialog::ErrorDialog(const QString& title, const QString& text, QWidget* par
 
   icon_->setObjectName(QStringLiteral("icon"));
   const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-  icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+  icon_->setPixmap(style()
+                       ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
                        .pixmap(iconSize, iconSize));
   icon_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
@@ -47,11 +48,16 @@ ErrorDialog::ErrorDialog(const QString& title, const QString& text, QWidget* par
   textArea->setBackgroundRole(QPalette::Window);
   textArea->setWidget(text_);
   const QSize wanted = text_->sizeHint();
-  const QRect screenArea = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+  const QRect screenArea =
+      (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
   const QSize largest(screenArea.width() * 3 / 4, screenArea.height() / 2);
   QSize shown = wanted.boundedTo(largest);
-  if (wanted.width() > largest.width()) shown.rheight() += textArea->horizontalScrollBar()->sizeHint().height();
-  if (wanted.height() > largest.height()) shown.rwidth() += textArea->verticalScrollBar()->sizeHint().width();
+  if (wanted.width() > largest.width()) {
+    shown.rheight() += textArea->horizontalScrollBar()->sizeHint().height();
+  }
+  if (wanted.height() > largest.height()) {
+    shown.rwidth() += textArea->verticalScrollBar()->sizeHint().width();
+  }
   textArea->setFixedSize(shown);
 
   ok_->setObjectName(QStringLiteral("ok"));
@@ -80,9 +86,7 @@ DialogAnswer ErrorDialog::Ask() {
   return exec() == QDialog::Accepted ? DialogAnswer::kOk : DialogAnswer::kCancel;
 }
 
-QString ErrorDialog::Text() const {
-  return text_->text();
-}
+QString ErrorDialog::Text() const { return text_->text(); }
 
 void ErrorDialog::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
@@ -91,7 +95,8 @@ void ErrorDialog::keyPressEvent(QKeyEvent* event) {
     return;
   }
   // The access key of "&OK" works without Alt, as in any dialog.
-  const auto modifiers = event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+  const auto modifiers =
+      event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
   if (event->key() == Qt::Key_O && modifiers == Qt::NoModifier) {
     ok_->click();
     return;

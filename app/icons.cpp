@@ -2,7 +2,6 @@
 
 #include <QPixmap>
 #include <QResource>
-
 #include <initializer_list>
 
 namespace tetraeder {
@@ -25,7 +24,8 @@ QIcon IconOfSizes(std::initializer_list<int> sizes) {
   QIcon icon;
   for (const int size : sizes) {
     const QImage image = RawPixelsImage(
-        QStringLiteral(":/icons/tetraeder_") + QString::number(size) + QStringLiteral(".argb"), size);
+        QStringLiteral(":/icons/tetraeder_") + QString::number(size) + QStringLiteral(".argb"),
+        size);
     if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
   }
   return icon;

@@ -33,7 +33,8 @@ TfMain::TfMain(QWidget* parent) : QWidget(parent) {
   MakeCloseButton(BitBtn1);
   keyboard_ = new KeyboardAdapter({e_eingabe, e_vol, e_seitenf, e_oberf}, {b_berechne, BitBtn1},
                                   BitBtn1, this);
-  connect(b_berechne, &QPushButton::clicked, this, [this] { GuardedCall([this] { b_berechneClick(); }); });
+  connect(b_berechne, &QPushButton::clicked, this,
+          [this] { GuardedCall([this] { b_berechneClick(); }); });
 }
 
 TfMain::~TfMain() {

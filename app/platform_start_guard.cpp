@@ -64,8 +64,7 @@ void PlatformStartGuard::Handle(QtMsgType type, const QMessageLogContext& contex
   }
   guard->held_.push_back(HeldMessage{type, context.category ? context.category : "",
                                      context.file ? context.file : "",
-                                     context.function ? context.function : "", context.line,
-                                     text});
+                                     context.function ? context.function : "", context.line, text});
 }
 
 }  // namespace tetraeder

@@ -30,13 +30,15 @@ namespace {
 const tetraeder::TFormatSettings kPointSettings{U'.', U','};
 
 // Edge lengths as a user types them, 1 to 20 characters.
-const std::vector<std::string> kShortTexts = {"1", "7", "10", "2.5", "0.1", "100", "1e3", "-3", "42.5", "1000"};
-const std::vector<std::string> kMediumTexts = {"3.14159", "12.345",  "0.0001",   "1234.5678", "98765.43",
-                                               "12345.678", "-1.5e2", "6.9e12", "0.000123",  "250000"};
-const std::vector<std::string> kLongTexts = {"6981463310336",     "1.2345678901234",      "0.123456789012",
-                                             "12345678.901234",   "3.1415926535897932",   "123456789.123",
-                                             "0.00000000012345",  "12345678901234567890", "9876543210.12345",
-                                             "2.718281828459045"};
+const std::vector<std::string> kShortTexts = {"1",   "7",   "10", "2.5",  "0.1",
+                                              "100", "1e3", "-3", "42.5", "1000"};
+const std::vector<std::string> kMediumTexts = {"3.14159",  "12.345",    "0.0001", "1234.5678",
+                                               "98765.43", "12345.678", "-1.5e2", "6.9e12",
+                                               "0.000123", "250000"};
+const std::vector<std::string> kLongTexts = {
+    "6981463310336",      "1.2345678901234",  "0.123456789012",   "12345678.901234",
+    "3.1415926535897932", "123456789.123",    "0.00000000012345", "12345678901234567890",
+    "9876543210.12345",   "2.718281828459045"};
 
 std::vector<std::string> AllTexts() {
   std::vector<std::string> all = kShortTexts;
@@ -57,20 +59,23 @@ std::vector<float> ResultsFor(const std::vector<double>& edges) {
   return values;
 }
 
-const std::vector<double> kTypicalEdges = {1, 2, 3, 10, 0.5, 0.1, 1000, 12345.678, -3, 42.5, 7, 2.5};
+const std::vector<double> kTypicalEdges = {1,    2,         3,  10,   0.5, 0.1,
+                                           1000, 12345.678, -3, 42.5, 7,   2.5};
 const std::vector<double> kHugeEdges = {6.9e12, 6981463310336, 1e9, 1e11, 5e12, 123456789012};
 
 void SetPerCall(benchmark::State& state, size_t calls_per_iteration) {
-  state.counters["per_call"] = benchmark::Counter(static_cast<double>(calls_per_iteration),
-                                                  benchmark::Counter::kIsIterationInvariantRate |
-                                                      benchmark::Counter::kInvert);
+  state.counters["per_call"] = benchmark::Counter(
+      static_cast<double>(calls_per_iteration),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // --- parsing ---------------------------------------------------------------
 
 void ParseWithParseNumber(benchmark::State& state, const std::vector<std::string>& texts) {
   for (auto _ : state) {
-    for (const std::string& t : texts) benchmark::DoNotOptimize(tetraeder::ParseNumber(t, kPointSettings));
+    for (const std::string& t : texts) {
+      benchmark::DoNotOptimize(tetraeder::ParseNumber(t, kPointSettings));
+    }
   }
   SetPerCall(state, texts.size());
 }
@@ -150,7 +155,8 @@ void FormatWithToChars(benchmark::State& state, const std::vector<float>& values
   char buf[64];
   for (auto _ : state) {
     for (float v : values) {
-      const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::fixed, 2);
+      const auto r =
+          std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::fixed, 2);
       benchmark::DoNotOptimize(r.ptr);
       benchmark::ClobberMemory();
     }
@@ -171,7 +177,8 @@ void Compute(benchmark::State& state, const std::vector<double>& edges) {
 void ComputeAction(benchmark::State& state, const std::vector<std::string>& texts) {
   for (auto _ : state) {
     for (const std::string& t : texts) {
-      const tetraeder::Measures m = tetraeder::ComputeMeasures(tetraeder::ParseNumber(t, kPointSettings));
+      const tetraeder::Measures m =
+          tetraeder::ComputeMeasures(tetraeder::ParseNumber(t, kPointSettings));
       benchmark::DoNotOptimize(tetraeder::FormatNumber(m.V, 2, kPointSettings));
       benchmark::DoNotOptimize(tetraeder::FormatNumber(m.S, 2, kPointSettings));
       benchmark::DoNotOptimize(tetraeder::FormatNumber(m.O, 2, kPointSettings));
@@ -194,7 +201,8 @@ bool InputsAgree(const std::vector<std::string>& texts) {
     const double ours = tetraeder::ParseNumber(t, kPointSettings);
     const double theirs = std::strtod(t.c_str(), nullptr);
     if (ours != theirs) {
-      std::fprintf(stderr, "ParseNumber(\"%s\") = %.17g, strtod gives %.17g\n", t.c_str(), ours, theirs);
+      std::fprintf(stderr, "ParseNumber(\"%s\") = %.17g, strtod gives %.17g\n", t.c_str(), ours,
+                   theirs);
       ok = false;
     }
   }
@@ -217,14 +225,17 @@ int main(int argc, char** argv) {
     const char* name;
     const std::vector<std::string>* texts;
   };
-  const TextSet text_sets[] = {
-      {"short_1-4", &kShortTexts}, {"medium_5-10", &kMediumTexts}, {"long_11-20", &kLongTexts}, {"all", &all_texts}};
+  const TextSet text_sets[] = {{"short_1-4", &kShortTexts},
+                               {"medium_5-10", &kMediumTexts},
+                               {"long_11-20", &kLongTexts},
+                               {"all", &all_texts}};
   for (const TextSet& set : text_sets) {
-    benchmark::RegisterBenchmark((std::string("Parse/ParseNumber/") + set.name).c_str(), ParseWithParseNumber,
+    benchmark::RegisterBenchmark((std::string("Parse/ParseNumber/") + set.name).c_str(),
+                                 ParseWithParseNumber, *set.texts);
+    benchmark::RegisterBenchmark((std::string("Parse/strtod/") + set.name).c_str(), ParseWithStrtod,
                                  *set.texts);
-    benchmark::RegisterBenchmark((std::string("Parse/strtod/") + set.name).c_str(), ParseWithStrtod, *set.texts);
-    benchmark::RegisterBenchmark((std::string("Parse/from_chars/") + set.name).c_str(), ParseWithFromChars,
-                                 *set.texts);
+    benchmark::RegisterBenchmark((std::string("Parse/from_chars/") + set.name).c_str(),
+                                 ParseWithFromChars, *set.texts);
   }
 
   static const std::string megabyte_of_digits(1 << 20, '7');
@@ -243,14 +254,14 @@ int main(int argc, char** argv) {
   };
   const ValueSet value_sets[] = {{"typical", &typical}, {"huge", &huge}};
   for (const ValueSet& set : value_sets) {
-    benchmark::RegisterBenchmark((std::string("Format/FormatNumber/") + set.name).c_str(), FormatWithFormatNumber,
-                                 *set.values);
-    benchmark::RegisterBenchmark((std::string("Format/snprintf/") + set.name).c_str(), FormatWithSnprintf,
-                                 *set.values);
+    benchmark::RegisterBenchmark((std::string("Format/FormatNumber/") + set.name).c_str(),
+                                 FormatWithFormatNumber, *set.values);
+    benchmark::RegisterBenchmark((std::string("Format/snprintf/") + set.name).c_str(),
+                                 FormatWithSnprintf, *set.values);
     benchmark::RegisterBenchmark((std::string("Format/snprintf+string/") + set.name).c_str(),
                                  FormatWithSnprintfString, *set.values);
-    benchmark::RegisterBenchmark((std::string("Format/to_chars/") + set.name).c_str(), FormatWithToChars,
-                                 *set.values);
+    benchmark::RegisterBenchmark((std::string("Format/to_chars/") + set.name).c_str(),
+                                 FormatWithToChars, *set.values);
   }
 
   benchmark::RegisterBenchmark("Compute/ComputeMeasures", Compute, all_edges);

@@ -56,8 +56,8 @@ long WindowPid(Display* display, Window window) {
   unsigned long count, rest;
   unsigned char* data = nullptr;
   long pid = 0;
-  if (XGetWindowProperty(display, window, net_wm_pid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &rest,
-                         &data) == Success &&
+  if (XGetWindowProperty(display, window, net_wm_pid, 0, 1, False, XA_CARDINAL, &type, &format,
+                         &count, &rest, &data) == Success &&
       data != nullptr) {
     if (type == XA_CARDINAL && format == 32 && count == 1) pid = *reinterpret_cast<long*>(data);
     XFree(data);
@@ -85,7 +85,8 @@ void EndChild(pid_t pid) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: startup_probe [--settle-ms N] [--timeout-ms N] -- PROGRAM [ARGS...]\n");
+  std::fprintf(stderr,
+               "usage: startup_probe [--settle-ms N] [--timeout-ms N] -- PROGRAM [ARGS...]\n");
   return 2;
 }
 
@@ -143,7 +144,9 @@ int main(int argc, char** argv) {
     while (XPending(display) > 0) {
       XEvent event;
       XNextEvent(display, &event);
-      if (event.type != MapNotify || event.xmap.event != root || event.xmap.override_redirect) continue;
+      if (event.type != MapNotify || event.xmap.event != root || event.xmap.override_redirect) {
+        continue;
+      }
       const double at = Now();
       const long owner = WindowPid(display, event.xmap.window);
       if (owner != 0 && owner != pid) continue;
@@ -164,7 +167,8 @@ int main(int argc, char** argv) {
     if (fds[1].revents & POLLIN) {
       int status = 0;
       if (waitpid(pid, &status, WNOHANG) == pid) {
-        std::fprintf(stderr, "startup_probe: %s ended before mapping a window (status %d)\n", argv[first], status);
+        std::fprintf(stderr, "startup_probe: %s ended before mapping a window (status %d)\n",
+                     argv[first], status);
         return 1;
       }
       char drain[16];
@@ -182,7 +186,7 @@ int main(int argc, char** argv) {
   EndChild(pid);
   XCloseDisplay(display);
 
-  std::printf("map_ms=%.2f rss_kib=%ld size=%dx%d window=0x%lx\n", mapped_at - start, rss, attributes.width,
-              attributes.height, static_cast<unsigned long>(mapped));
+  std::printf("map_ms=%.2f rss_kib=%ld size=%dx%d window=0x%lx\n", mapped_at - start, rss,
+              attributes.width, attributes.height, static_cast<unsigned long>(mapped));
   return rss > 0 ? 0 : 1;
 }

@@ -1,7 +1,8 @@
+#include "fp/float_environment.h"
+
 #include <cfenv>
 
 #include "errors/exceptions.h"
-#include "fp/float_environment.h"
 #include "fp/float_steps.h"
 
 #if defined(__x86_64__) || defined(_M_X64)
@@ -22,8 +23,8 @@ constexpr unsigned kMaskDivByZero = 1u << 9;
 constexpr unsigned kMaskOverflow = 1u << 10;
 constexpr unsigned kMaskUnderflow = 1u << 11;
 constexpr unsigned kMaskPrecision = 1u << 12;
-constexpr unsigned kStartUpMxcsr = kMaskInvalid | kMaskDenormal | kMaskDivByZero |
-                                   kMaskOverflow | kMaskUnderflow | kMaskPrecision;
+constexpr unsigned kStartUpMxcsr =
+    kMaskInvalid | kMaskDenormal | kMaskDivByZero | kMaskOverflow | kMaskUnderflow | kMaskPrecision;
 static_assert(kStartUpMxcsr == 0x1F80);
 }  // namespace
 #endif

@@ -29,8 +29,7 @@ inline bool IsSignalingNaN(double x) {
   constexpr std::uint64_t kExponent = 0x7FF0000000000000u;
   constexpr std::uint64_t kQuietBit = 0x0008000000000000u;
   constexpr std::uint64_t kMantissa = 0x000FFFFFFFFFFFFFu;
-  return (bits & kExponent) == kExponent && (bits & kMantissa) != 0 &&
-         (bits & kQuietBit) == 0;
+  return (bits & kExponent) == kExponent && (bits & kMantissa) != 0 && (bits & kQuietBit) == 0;
 }
 
 inline bool IsSignalingNaN(float x) {
@@ -38,8 +37,7 @@ inline bool IsSignalingNaN(float x) {
   constexpr std::uint32_t kExponent = 0x7F800000u;
   constexpr std::uint32_t kQuietBit = 0x00400000u;
   constexpr std::uint32_t kMantissa = 0x007FFFFFu;
-  return (bits & kExponent) == kExponent && (bits & kMantissa) != 0 &&
-         (bits & kQuietBit) == 0;
+  return (bits & kExponent) == kExponent && (bits & kMantissa) != 0 && (bits & kQuietBit) == 0;
 }
 
 // The fault, if any, of one multiplication a * b = r.

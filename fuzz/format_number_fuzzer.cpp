@@ -30,8 +30,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz_support.h"
 #include "fp/float_environment.h"
+#include "fuzz_support.h"
 #include "numtext/numtext.h"
 
 namespace {
@@ -41,8 +41,9 @@ constexpr size_t kInputBytes = fuzz::kSetupBytes + 1 + 4;
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool AllDigits(std::string_view s) {
-  for (char c : s)
+  for (char c : s) {
     if (!IsDigit(c)) return false;
+  }
   return true;
 }
 
@@ -72,10 +73,14 @@ bool SplitLayout(std::string_view text, int decimals, const std::string& ds, con
   if (body.size() >= 4 && body[body.size() - 4] == 'E' && body[body.size() - 3] == '+' &&
       AllDigits(body.substr(body.size() - 2)) && body.size() > 1 + ds.size() &&
       body.substr(1, ds.size()) == ds) {
-    const std::string_view mantissa_tail = body.substr(1 + ds.size(), body.size() - 4 - 1 - ds.size());
-    if (!IsDigit(body[0]) || body[0] == '0') return why = "exponent form without a leading digit 1 to 9", false;
-    if (!AllDigits(mantissa_tail) || mantissa_tail.size() < 9 || mantissa_tail.size() > 10)
+    const std::string_view mantissa_tail =
+        body.substr(1 + ds.size(), body.size() - 4 - 1 - ds.size());
+    if (!IsDigit(body[0]) || body[0] == '0') {
+      return why = "exponent form without a leading digit 1 to 9", false;
+    }
+    if (!AllDigits(mantissa_tail) || mantissa_tail.size() < 9 || mantissa_tail.size() > 10) {
       return why = "exponent form without nine or ten mantissa digits", false;
+    }
     const int exponent = std::atoi(std::string(body.substr(body.size() - 2)).c_str());
     if (exponent < 36) return why = "exponent form below 10^36", false;
     plain = std::string(text);
@@ -88,8 +93,9 @@ bool SplitLayout(std::string_view text, int decimals, const std::string& ds, con
     if (body.size() < ds.size() + decimals) return why = "too short for the decimals", false;
     fraction = body.substr(body.size() - decimals);
     if (!AllDigits(fraction)) return why = "decimals are not digits", false;
-    if (body.substr(body.size() - decimals - ds.size(), ds.size()) != ds)
+    if (body.substr(body.size() - decimals - ds.size(), ds.size()) != ds) {
       return why = "no decimal separator in front of the decimals", false;
+    }
     head = body.substr(0, body.size() - decimals - ds.size());
   }
   std::string integer;
@@ -102,21 +108,28 @@ bool SplitLayout(std::string_view text, int decimals, const std::string& ds, con
     bool first = true;
     while (true) {
       const size_t next = head.find(ts, pos);
-      const std::string_view group = head.substr(pos, next == std::string_view::npos ? std::string_view::npos : next - pos);
+      const std::string_view group =
+          head.substr(pos, next == std::string_view::npos ? std::string_view::npos : next - pos);
       if (!AllDigits(group)) return why = "a digit group holds something else", false;
-      if (first ? (group.empty() || group.size() > 3) : group.size() != 3)
+      if (first ? (group.empty() || group.size() > 3) : group.size() != 3) {
         return why = "digit groups are not of three", false;
+      }
       integer += group;
       first = false;
       if (next == std::string_view::npos) break;
       pos = next + ts.size();
     }
   }
-  if (integer.empty() || integer.size() > 36) return why = "integer part of 0 or more than 36 digits", false;
-  if (integer.size() > 1 && integer[0] == '0') return why = "leading zero in front of further integer digits", false;
+  if (integer.empty() || integer.size() > 36) {
+    return why = "integer part of 0 or more than 36 digits", false;
+  }
+  if (integer.size() > 1 && integer[0] == '0') {
+    return why = "leading zero in front of further integer digits", false;
+  }
   if (negative && integer.find_first_not_of('0') == std::string::npos &&
-      fraction.find_first_not_of('0') == std::string_view::npos)
+      fraction.find_first_not_of('0') == std::string_view::npos) {
     return why = "minus sign on a text that is all zeros", false;
+  }
 
   plain = negative ? "-" : "";
   plain += integer;
@@ -129,7 +142,8 @@ bool SplitLayout(std::string_view text, int decimals, const std::string& ds, con
 
 // The formatting rules, step by step. Returns false where a step would
 // produce a digit outside 0 to 10, which the rules do not cover.
-bool Model(float value, int decimals, const std::string& ds, const std::string& ts, std::string& out) {
+bool Model(float value, int decimals, const std::string& ds, const std::string& ts,
+           std::string& out) {
   const double x = value;
   const bool negative = std::signbit(x);
   const double a = std::fabs(x);
@@ -206,7 +220,9 @@ bool Model(float value, int decimals, const std::string& ds, const std::string& 
   } else {
     d.erase(d.begin());
   }
-  auto digit_at = [&](size_t pos) { return static_cast<char>('0' + (pos < d.size() ? d[pos] : 0)); };
+  auto digit_at = [&](size_t pos) {
+    return static_cast<char>('0' + (pos < d.size() ? d[pos] : 0));
+  };
 
   std::string integer, fraction;
   if (e >= 36) {
@@ -225,8 +241,8 @@ bool Model(float value, int decimals, const std::string& ds, const std::string& 
   }
   for (int j = 0; j < decimals; ++j, ++pos) fraction += digit_at(pos);
 
-  const bool all_zero =
-      integer.find_first_not_of('0') == std::string::npos && fraction.find_first_not_of('0') == std::string::npos;
+  const bool all_zero = integer.find_first_not_of('0') == std::string::npos &&
+                        fraction.find_first_not_of('0') == std::string::npos;
   out = negative && !all_zero ? "-" : "";
   for (size_t j = 0; j < integer.size(); ++j) {
     if (j > 0 && (integer.size() - j) % 3 == 0) out += ts;
@@ -255,8 +271,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::memcpy(&value, &bits, 4);
   const std::string_view input(reinterpret_cast<const char*>(data), size);
 
-  const std::string ds = settings.DecimalSeparator ? fuzz::EncodeUtf8(settings.DecimalSeparator) : "";
-  const std::string ts = settings.ThousandSeparator ? fuzz::EncodeUtf8(settings.ThousandSeparator) : "";
+  const std::string ds =
+      settings.DecimalSeparator ? fuzz::EncodeUtf8(settings.DecimalSeparator) : "";
+  const std::string ts =
+      settings.ThousandSeparator ? fuzz::EncodeUtf8(settings.ThousandSeparator) : "";
   // "-", 36 integer digits with 11 separators, the decimal separator and the
   // decimals; or "-", a digit, the separator, ten digits and "E+38".
   const size_t fixed_max = 1 + 36 + 11 * ts.size() + (decimals > 0 ? ds.size() + decimals : 0);
@@ -276,8 +294,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fuzz::Fail("FormatNumber threw something that is not an error kind of the program", input);
     }
     fuzz::CheckEnvironmentKept(input);
-    fuzz::Check(fuzz::IsValidUtf8(text), "FormatNumber wrote invalid UTF-8 for a non-finite value", text);
-    fuzz::Check(text.size() <= max_length, "FormatNumber wrote an overlong text for a non-finite value", text);
+    fuzz::Check(fuzz::IsValidUtf8(text), "FormatNumber wrote invalid UTF-8 for a non-finite value",
+                text);
+    fuzz::Check(text.size() <= max_length,
+                "FormatNumber wrote an overlong text for a non-finite value", text);
     return 0;
   }
 
@@ -297,12 +317,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Check(tetraeder::FormatNumber(value, decimals, settings) == text,
               "FormatNumber gave two different texts for the same value", text);
 
-  if (!Plain(settings.DecimalSeparator) || !(settings.ThousandSeparator == 0 || Plain(settings.ThousandSeparator)))
+  if (!Plain(settings.DecimalSeparator) ||
+      !(settings.ThousandSeparator == 0 || Plain(settings.ThousandSeparator))) {
     return 0;
+  }
 
   std::string plain, why;
   if (!SplitLayout(text, decimals, ds, ts, plain, why)) {
-    std::fprintf(stderr, "\nvalue %.17g, decimals %d: %s\n", static_cast<double>(value), decimals, why.c_str());
+    std::fprintf(stderr, "\nvalue %.17g, decimals %d: %s\n", static_cast<double>(value), decimals,
+                 why.c_str());
     fuzz::Fail("FormatNumber text does not have the layout of a result", text);
   }
 
@@ -310,24 +333,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     back = tetraeder::ParseNumber(plain, settings);
   } catch (const tetraeder::Exception& error) {
-    std::fprintf(stderr, "\nvalue %.17g, decimals %d: parsing back threw \"%s\"\n", static_cast<double>(value),
-                 decimals, error.Message().c_str());
+    std::fprintf(stderr, "\nvalue %.17g, decimals %d: parsing back threw \"%s\"\n",
+                 static_cast<double>(value), decimals, error.Message().c_str());
     fuzz::Fail("FormatNumber text does not parse back", plain);
   }
   const double x = value;
   const double unit_decimal = std::pow(10.0, -decimals);
   const double unit_significant = std::pow(10.0, DecimalExponent(x) - 9);
-  const double tolerance = (unit_decimal > unit_significant ? unit_decimal : unit_significant) + std::fabs(x) * 1e-12;
+  const double tolerance =
+      (unit_decimal > unit_significant ? unit_decimal : unit_significant) + std::fabs(x) * 1e-12;
   if (!(std::fabs(back - x) <= tolerance)) {
-    std::fprintf(stderr, "\nvalue %.17g, decimals %d: text parses back to %.17g, off by %g, allowed %g\n", x,
-                 decimals, back, std::fabs(back - x), tolerance);
+    std::fprintf(stderr,
+                 "\nvalue %.17g, decimals %d: text parses back to %.17g, off by %g, allowed %g\n",
+                 x, decimals, back, std::fabs(back - x), tolerance);
     fuzz::Fail("FormatNumber text is not within one unit of the value", text);
   }
 
   std::string want;
   if (Model(value, decimals, ds, ts, want) && want != text) {
-    std::fprintf(stderr, "\nvalue %.17g (0x%08X), decimals %d: FormatNumber wrote \"%s\", the rules give \"%s\"\n",
-                 x, static_cast<unsigned>(bits), decimals, text.c_str(), want.c_str());
+    std::fprintf(
+        stderr,
+        "\nvalue %.17g (0x%08X), decimals %d: FormatNumber wrote \"%s\", the rules give \"%s\"\n",
+        x, static_cast<unsigned>(bits), decimals, text.c_str(), want.c_str());
     fuzz::Fail("FormatNumber text differs from the rules", text);
   }
   return 0;

@@ -4,6 +4,8 @@
 #ifndef TETRAEDER_FUZZ_FUZZ_SUPPORT_H
 #define TETRAEDER_FUZZ_FUZZ_SUPPORT_H
 
+#include <xmmintrin.h>
+
 #include <cfenv>
 #include <cstddef>
 #include <cstdint>
@@ -11,8 +13,6 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-
-#include <xmmintrin.h>
 
 #include "numtext/numtext.h"
 
@@ -94,8 +94,7 @@ inline bool IsValidUtf8(std::string_view s) {
 // right single quotation mark, middle dot, dot above, apostrophe-like
 // modifier letter, ideographic full stop, a four-byte character.
 inline constexpr char32_t kNonAsciiSeparators[] = {
-    0x00A0, 0x202F, 0x2009, 0x066B, 0x066C, 0x2019,
-    0x00B7, 0x02D9, 0x02BC, 0x3002, 0x1D7CE, 0x00B4,
+    0x00A0, 0x202F, 0x2009, 0x066B, 0x066C, 0x2019, 0x00B7, 0x02D9, 0x02BC, 0x3002, 0x1D7CE, 0x00B4,
 };
 
 // One separator chosen by a 3-bit selector and three parameter bytes:
@@ -106,22 +105,29 @@ inline constexpr char32_t kNonAsciiSeparators[] = {
 inline char32_t PickSeparator(unsigned selector, const uint8_t* p, char32_t ascii_default,
                               char32_t other_default) {
   switch (selector & 7u) {
-    case 0: return ascii_default;
-    case 1: return other_default;
+    case 0:
+      return ascii_default;
+    case 1:
+      return other_default;
     case 2: {  // any ASCII byte but NUL
       const char32_t c = p[0] & 0x7Fu;
       return c == 0 ? ascii_default : c;
     }
-    case 3: return kNonAsciiSeparators[p[0] % (sizeof kNonAsciiSeparators / sizeof(char32_t))];
+    case 3:
+      return kNonAsciiSeparators[p[0] % (sizeof kNonAsciiSeparators / sizeof(char32_t))];
     case 4: {  // any Unicode scalar value from U+0080 up
-      char32_t c = (static_cast<char32_t>(p[0]) << 16 | static_cast<char32_t>(p[1]) << 8 | p[2]) % 0x110000u;
+      char32_t c =
+          (static_cast<char32_t>(p[0]) << 16 | static_cast<char32_t>(p[1]) << 8 | p[2]) % 0x110000u;
       if (c < 0x80) c += 0x80;
       if (c >= 0xD800 && c <= 0xDFFF) c += 0x800;
       return c;
     }
-    case 5: return 0;  // none
-    case 6: return U' ';
-    default: return U'\'';
+    case 5:
+      return 0;  // none
+    case 6:
+      return U' ';
+    default:
+      return U'\'';
   }
 }
 
@@ -158,17 +164,17 @@ constexpr unsigned kMxcsrFlagBits = 0x3Fu;
 
 inline void RecordStartupEnvironment() {
   StartupControlBits() = _mm_getcsr() & ~kMxcsrFlagBits;
-  Check((StartupControlBits() & 0x8040u) == 0, "InitFloatEnvironment left flush-to-zero or denormals-are-zero on");
-  Check((StartupControlBits() & 0x6000u) == 0, "InitFloatEnvironment left a rounding mode other than nearest");
+  Check((StartupControlBits() & 0x8040u) == 0,
+        "InitFloatEnvironment left flush-to-zero or denormals-are-zero on");
+  Check((StartupControlBits() & 0x6000u) == 0,
+        "InitFloatEnvironment left a rounding mode other than nearest");
   Check(std::fetestexcept(FE_ALL_EXCEPT) == 0, "InitFloatEnvironment left exception flags set");
 }
 
 // Sets every exception flag, as harmless arithmetic elsewhere in the
 // process (the toolkit, the font renderer) may leave them; traps stay
 // masked, so this only marks the sticky flags.
-inline void DirtyFlags() {
-  _mm_setcsr(_mm_getcsr() | kMxcsrFlagBits);
-}
+inline void DirtyFlags() { _mm_setcsr(_mm_getcsr() | kMxcsrFlagBits); }
 
 // After every call: rounding, flush-to-zero and trap masks as at start-up.
 inline void CheckEnvironmentKept(std::string_view input) {

@@ -20,8 +20,8 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "fuzz_support.h"
 #include "fp/float_environment.h"
+#include "fuzz_support.h"
 #include "numtext/numtext.h"
 
 namespace {
@@ -42,12 +42,16 @@ Outcome Model(std::string_view text, char32_t ds, char32_t ts) {
 
   // A thousands separator anywhere rejects the text (unless it is the
   // decimal separator too, or there is none).
-  if (ts != 0 && ts != ds && text.find(ts_text) != std::string_view::npos) return {Kind::Convert, 0};
+  if (ts != 0 && ts != ds && text.find(ts_text) != std::string_view::npos) {
+    return {Kind::Convert, 0};
+  }
   // A point is only accepted as the decimal separator itself.
   if (ds != U'.' && text.find('.') != std::string_view::npos) return {Kind::Convert, 0};
 
   std::string s(text);
-  if (const size_t at = s.find(ds_text); at != std::string::npos) s.replace(at, ds_text.size(), ".");
+  if (const size_t at = s.find(ds_text); at != std::string::npos) {
+    s.replace(at, ds_text.size(), ".");
+  }
 
   // Trim bytes 0 to 32 from the end, then from the start.
   size_t end = s.size();
@@ -126,9 +130,12 @@ uint64_t Bits(double d) {
 
 const char* KindName(Kind k) {
   switch (k) {
-    case Kind::Value: return "a value";
-    case Kind::Convert: return "EConvertError";
-    default: return "EOverflow";
+    case Kind::Value:
+      return "a value";
+    case Kind::Convert:
+      return "EConvertError";
+    default:
+      return "EOverflow";
   }
 }
 
@@ -166,34 +173,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const tetraeder::EOverflow& error) {
     got.kind = Kind::Overflow;
     fuzz::CheckEnvironmentAfterFault(input);
-    fuzz::Check(typeid(error) == typeid(tetraeder::EOverflow), "ParseNumber threw a kind derived from EOverflow",
-                input);
-    fuzz::Check(error.Message() == "Floating point overflow", "EOverflow message is wrong", error.Message());
-    fuzz::Check(text.find_first_of("eE") != std::string::npos, "EOverflow for a text without an exponent", input);
+    fuzz::Check(typeid(error) == typeid(tetraeder::EOverflow),
+                "ParseNumber threw a kind derived from EOverflow", input);
+    fuzz::Check(error.Message() == "Floating point overflow", "EOverflow message is wrong",
+                error.Message());
+    fuzz::Check(text.find_first_of("eE") != std::string::npos,
+                "EOverflow for a text without an exponent", input);
   } catch (const tetraeder::Exception& error) {
-    fuzz::Fail("ParseNumber threw an error kind other than EConvertError or EOverflow", error.Message());
+    fuzz::Fail("ParseNumber threw an error kind other than EConvertError or EOverflow",
+               error.Message());
   } catch (...) {
     fuzz::Fail("ParseNumber threw something that is not an error kind of the program", input);
   }
   if (got.kind == Kind::Value) {
-    fuzz::Check(text.find_first_of("0123456789") != std::string::npos, "ParseNumber accepted a text without a digit",
-                input);
+    fuzz::Check(text.find_first_of("0123456789") != std::string::npos,
+                "ParseNumber accepted a text without a digit", input);
   }
 
-  const bool model_applies = settings.DecimalSeparator != 0 &&
-                             ((IsAscii(settings.DecimalSeparator) && IsAscii(settings.ThousandSeparator)) ||
-                              fuzz::IsValidUtf8(text));
+  const bool model_applies =
+      settings.DecimalSeparator != 0 &&
+      ((IsAscii(settings.DecimalSeparator) && IsAscii(settings.ThousandSeparator)) ||
+       fuzz::IsValidUtf8(text));
   if (model_applies) {
     const Outcome want = Model(text, settings.DecimalSeparator, settings.ThousandSeparator);
     if (want.kind != got.kind) {
-      std::fprintf(stderr, "\nParseNumber gave %s, the rules give %s (DS U+%04X, TS U+%04X)\n", KindName(got.kind),
-                   KindName(want.kind), static_cast<unsigned>(settings.DecimalSeparator),
+      std::fprintf(stderr, "\nParseNumber gave %s, the rules give %s (DS U+%04X, TS U+%04X)\n",
+                   KindName(got.kind), KindName(want.kind),
+                   static_cast<unsigned>(settings.DecimalSeparator),
                    static_cast<unsigned>(settings.ThousandSeparator));
       fuzz::Fail("ParseNumber outcome differs from the rules", input);
     }
     if (want.kind == Kind::Value && Bits(want.value) != Bits(got.value)) {
-      std::fprintf(stderr, "\nParseNumber gave %a (0x%016llX), the rules give %a (0x%016llX)\n", got.value,
-                   static_cast<unsigned long long>(Bits(got.value)), want.value,
+      std::fprintf(stderr, "\nParseNumber gave %a (0x%016llX), the rules give %a (0x%016llX)\n",
+                   got.value, static_cast<unsigned long long>(Bits(got.value)), want.value,
                    static_cast<unsigned long long>(Bits(want.value)));
       fuzz::Fail("ParseNumber value differs from the rules", input);
     }

@@ -148,7 +148,9 @@ std::string FormatNumber(float value, int decimals, const TFormatSettings& setti
   const utf8::Sequence thousandSeparator = utf8::Encode(settings.ThousandSeparator);
   const std::string_view ds = decimalSeparator.View();
   const std::string_view ts = thousandSeparator.View();
-  auto digitAt = [&](int i) { return static_cast<char>('0' + (i < digits.Size() ? digits[i] : 0)); };
+  auto digitAt = [&](int i) {
+    return static_cast<char>('0' + (i < digits.Size() ? digits[i] : 0));
+  };
 
   std::string text;
   text.reserve(64);

@@ -26,8 +26,7 @@ void InitRegionalSettings();
 
 // Text of the edge-length field to a finite double. Throws EConvertError
 // ("\"<text>\" is an invalid float") or EOverflow.
-double ParseNumber(std::string_view text,
-                   const TFormatSettings& settings = DefaultFormatSettings);
+double ParseNumber(std::string_view text, const TFormatSettings& settings = DefaultFormatSettings);
 
 // A single as text with `decimals` (0, 1 or 2) fraction digits, at most ten
 // significant digits, grouped by the thousands separator; UTF-8.

@@ -34,7 +34,8 @@ char32_t FirstCharacter(const char* item, locale_t locale, char32_t fallback) {
   const locale_t previous = uselocale(locale);
   std::mbstate_t state{};
   wchar_t wide = 0;
-  const std::size_t length = std::mbrtowc(&wide, item, std::char_traits<char>::length(item), &state);
+  const std::size_t length =
+      std::mbrtowc(&wide, item, std::char_traits<char>::length(item), &state);
   uselocale(previous);
   if (length == static_cast<std::size_t>(-1) || length == static_cast<std::size_t>(-2)) {
     return fallback;
@@ -57,7 +58,8 @@ void InitRegionalSettings() {
   }
   DefaultFormatSettings.ThousandSeparator =
       FirstCharacter(nl_langinfo_l(THOUSEP, locale), locale, kFallbackThousandSeparator);
-  const char32_t decimal = FirstCharacter(nl_langinfo_l(RADIXCHAR, locale), locale, kFallbackDecimalSeparator);
+  const char32_t decimal =
+      FirstCharacter(nl_langinfo_l(RADIXCHAR, locale), locale, kFallbackDecimalSeparator);
   // A number needs a decimal separator: an empty item keeps the fallback.
   DefaultFormatSettings.DecimalSeparator = decimal != 0 ? decimal : kFallbackDecimalSeparator;
   freelocale(locale);

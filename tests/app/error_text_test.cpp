@@ -1,11 +1,12 @@
 // The screen-free rules behind the error dialog: its text and its title.
 
+#include "app/error_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/application_title.h"
-#include "app/error_text.h"
 
 namespace tetraeder {
 namespace {
@@ -26,12 +27,13 @@ TEST_P(MessageAsUtf8Test, ValidUtf8StaysAnythingElseIsReadAsLatin1) {
   EXPECT_EQ(MessageAsUtf8(GetParam().in), GetParam().out);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, MessageAsUtf8Test,
-    ::testing::Values(TextCase{"ValidStays", "L\xC3\xA4nge", "L\xC3\xA4nge"},
-                      TextCase{"Latin1Converted", "Gr\xFC\xDF", "Gr\xC3\xBC\xC3\x9F"},
-                      TextCase{"MixedReadsAllAsLatin1", "\xC3\xA4\xFF", "\xC3\x83\xC2\xA4\xC3\xBF"}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Messages, MessageAsUtf8Test,
+                         ::testing::Values(TextCase{"ValidStays", "L\xC3\xA4nge", "L\xC3\xA4nge"},
+                                           TextCase{"Latin1Converted", "Gr\xFC\xDF",
+                                                    "Gr\xC3\xBC\xC3\x9F"},
+                                           TextCase{"MixedReadsAllAsLatin1", "\xC3\xA4\xFF",
+                                                    "\xC3\x83\xC2\xA4\xC3\xBF"}),
+                         CaseName);
 
 class FullStopTest : public ::testing::TestWithParam<TextCase> {};
 

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <bit>
 #include <cfenv>
 #include <cstdint>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "measures/measures.h"
 #include "numtext/numtext.h"
@@ -65,12 +65,17 @@ TEST_P(AfterAFault, EnvironmentIsBackAndTheNextCallComputesNormally) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, AfterAFault,
-    ::testing::Values(
-        FaultCase{"CubeOverflow", [] { ComputeMeasures(7e12); }},
-        FaultCase{"NarrowingOverflow", [] { ComputeMeasures(1e39); }},
-        FaultCase{"SignalingNaN",
-                  [] { ComputeMeasures(std::bit_cast<double>(std::uint64_t{0x7FF4000000000000})); }},
-        FaultCase{"ParseOverflow", [] { ParseNumber("1e400", TFormatSettings{U',', U'.'}); }}),
+    ::testing::Values(FaultCase{"CubeOverflow", [] { ComputeMeasures(7e12); }},
+                      FaultCase{"NarrowingOverflow", [] { ComputeMeasures(1e39); }},
+                      FaultCase{"SignalingNaN",
+                                [] {
+                                  ComputeMeasures(
+                                      std::bit_cast<double>(std::uint64_t{0x7FF4000000000000}));
+                                }},
+                      FaultCase{"ParseOverflow",
+                                [] {
+                                  ParseNumber("1e400", TFormatSettings{U',', U'.'});
+                                }}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -5,8 +7,6 @@
 #include <ostream>
 #include <string>
 #include <type_traits>
-
-#include <gtest/gtest.h>
 
 #include "measures/measures.h"
 

@@ -1,11 +1,11 @@
+#include <gtest/gtest.h>
+
 #include <bit>
 #include <cstdint>
 #include <limits>
 #include <ostream>
 #include <stdexcept>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "fp/float_environment.h"
 #include "numtext/numtext.h"
@@ -34,12 +34,14 @@ class FormatNumberTwoDecimals : public ::testing::TestWithParam<FormatCase> {
 
 TEST_P(FormatNumberTwoDecimals, UnderCommaSettings) {
   EXPECT_EQ(FormatNumber(GetParam().value, 2, kComma), GetParam().comma)
-      << "value " << GetParam().value << " (0x" << std::hex << std::bit_cast<std::uint32_t>(GetParam().value) << ")";
+      << "value " << GetParam().value << " (0x" << std::hex
+      << std::bit_cast<std::uint32_t>(GetParam().value) << ")";
 }
 
 TEST_P(FormatNumberTwoDecimals, UnderPointSettings) {
   EXPECT_EQ(FormatNumber(GetParam().value, 2, kPoint), GetParam().point)
-      << "value " << GetParam().value << " (0x" << std::hex << std::bit_cast<std::uint32_t>(GetParam().value) << ")";
+      << "value " << GetParam().value << " (0x" << std::hex
+      << std::bit_cast<std::uint32_t>(GetParam().value) << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,32 +49,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FormatCase{0.0f, "0,00", "0.00"},
         // A negative value that rounds to zero loses its sign.
-        FormatCase{-0.0f, "0,00", "0.00"},
-        FormatCase{-0.004f, "0,00", "0.00"},
+        FormatCase{-0.0f, "0,00", "0.00"}, FormatCase{-0.004f, "0,00", "0.00"},
         // Half a unit is added to the exact single, then cut off.
-        FormatCase{0.005f, "0,00", "0.00"},
-        FormatCase{0.015f, "0,01", "0.01"},
+        FormatCase{0.005f, "0,00", "0.00"}, FormatCase{0.015f, "0,01", "0.01"},
         FormatCase{0.025f, "0,03", "0.03"},
         // Exact halves settle by the double arithmetic: .125/.875 up, .375/.625 down.
-        FormatCase{0.125f, "0,13", "0.13"},
-        FormatCase{0.375f, "0,37", "0.37"},
-        FormatCase{0.625f, "0,62", "0.62"},
-        FormatCase{0.875f, "0,88", "0.88"},
+        FormatCase{0.125f, "0,13", "0.13"}, FormatCase{0.375f, "0,37", "0.37"},
+        FormatCase{0.625f, "0,62", "0.62"}, FormatCase{0.875f, "0,88", "0.88"},
         FormatCase{1000.125f, "1.000,13", "1,000.13"},
-        FormatCase{1000.375f, "1.000,37", "1,000.37"},
-        FormatCase{0.5f, "0,50", "0.50"},
+        FormatCase{1000.375f, "1.000,37", "1,000.37"}, FormatCase{0.5f, "0,50", "0.50"},
         FormatCase{Single(0x3F7FFFFF), "1,00", "1.00"},  // largest single below 1
-        FormatCase{Single(0x3DF15BEF), "0,12", "0.12"},
-        FormatCase{2.5f, "2,50", "2.50"},
-        FormatCase{-2.5f, "-2,50", "-2.50"},
-        FormatCase{Single(0xC04BA592), "-3,18", "-3.18"},
+        FormatCase{Single(0x3DF15BEF), "0,12", "0.12"}, FormatCase{2.5f, "2,50", "2.50"},
+        FormatCase{-2.5f, "-2,50", "-2.50"}, FormatCase{Single(0xC04BA592), "-3,18", "-3.18"},
         FormatCase{Single(0x422D3480), "43,30", "43.30"},
         FormatCase{Single(0x42EBB3C8), "117,85", "117.85"},
         FormatCase{Single(0x432D3480), "173,21", "173.21"},
-        FormatCase{-123.456f, "-123,46", "-123.46"},
-        FormatCase{99.995f, "100,00", "100.00"},
-        FormatCase{999.995f, "999,99", "999.99"},
-        FormatCase{1234.0f, "1.234,00", "1,234.00"},
+        FormatCase{-123.456f, "-123,46", "-123.46"}, FormatCase{99.995f, "100,00", "100.00"},
+        FormatCase{999.995f, "999,99", "999.99"}, FormatCase{1234.0f, "1.234,00", "1,234.00"},
         FormatCase{-1234.0f, "-1.234,00", "-1,234.00"},
         FormatCase{123456.0f, "123.456,00", "123,456.00"},
         FormatCase{-123456.0f, "-123.456,00", "-123,456.00"},
@@ -125,11 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
     ZeroAndOne, FormatNumberDecimals,
     ::testing::Values(DecimalsCase{0.5f, 0, "1"}, DecimalsCase{5.5f, 0, "6"},
                       DecimalsCase{0.4f, 0, "0"}, DecimalsCase{-0.4f, 0, "0"},
-                      DecimalsCase{-0.5f, 0, "-1"},
-                      DecimalsCase{1234.5f, 0, "1.235"}, DecimalsCase{999.5f, 0, "1.000"},
-                      DecimalsCase{0.25f, 1, "0,3"}, DecimalsCase{0.75f, 1, "0,8"},
-                      DecimalsCase{5.25f, 1, "5,3"}, DecimalsCase{-0.04f, 1, "0,0"},
-                      DecimalsCase{9.96f, 1, "10,0"},
+                      DecimalsCase{-0.5f, 0, "-1"}, DecimalsCase{1234.5f, 0, "1.235"},
+                      DecimalsCase{999.5f, 0, "1.000"}, DecimalsCase{0.25f, 1, "0,3"},
+                      DecimalsCase{0.75f, 1, "0,8"}, DecimalsCase{5.25f, 1, "5,3"},
+                      DecimalsCase{-0.04f, 1, "0,0"}, DecimalsCase{9.96f, 1, "10,0"},
                       DecimalsCase{1e20f, 0, "100.000.002.000.000.000.000"},
                       DecimalsCase{Single(0x7F7FFFFF), 0, "3,402823466E+38"},
                       DecimalsCase{Single(0x7F7FFFFF), 1, "3,402823466E+38"}));

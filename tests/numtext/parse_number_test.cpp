@@ -1,11 +1,11 @@
+#include <gtest/gtest.h>
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <ostream>
 #include <string>
 #include <variant>
-
-#include <gtest/gtest.h>
 
 #include "fp/float_environment.h"
 #include "numtext/numtext.h"
@@ -35,12 +35,14 @@ std::string Describe(const Outcome& o) {
 
 // Runs ParseNumber and checks the outcome: the exact bits of a value, or an
 // error of the exact kind with the exact message.
-void ExpectOutcome(const std::string& text, const TFormatSettings& settings, const Outcome& expected) {
+void ExpectOutcome(const std::string& text, const TFormatSettings& settings,
+                   const Outcome& expected) {
   SCOPED_TRACE("text \"" + text + "\", expected " + Describe(expected));
   try {
     const double v = ParseNumber(text, settings);
     ASSERT_TRUE(std::holds_alternative<double>(expected)) << "got " << Describe(v);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(v), std::bit_cast<std::uint64_t>(std::get<double>(expected)))
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(v),
+              std::bit_cast<std::uint64_t>(std::get<double>(expected)))
         << "got " << Describe(v);
   } catch (const EConvertError& e) {
     ASSERT_TRUE(std::holds_alternative<Rejected>(expected)) << "rejected: " << e.Message();
@@ -66,8 +68,12 @@ class ParseNumberTest : public ::testing::TestWithParam<ParseCase> {
   void SetUp() override { InitFloatEnvironment(); }
 };
 
-TEST_P(ParseNumberTest, UnderCommaSettings) { ExpectOutcome(GetParam().text, kComma, GetParam().comma); }
-TEST_P(ParseNumberTest, UnderPointSettings) { ExpectOutcome(GetParam().text, kPoint, GetParam().point); }
+TEST_P(ParseNumberTest, UnderCommaSettings) {
+  ExpectOutcome(GetParam().text, kComma, GetParam().comma);
+}
+TEST_P(ParseNumberTest, UnderPointSettings) {
+  ExpectOutcome(GetParam().text, kPoint, GetParam().point);
+}
 
 const Rejected R;
 const Overflow O;
@@ -75,26 +81,22 @@ const Overflow O;
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseNumberTest,
     ::testing::Values(
-        ParseCase{"2,5", 2.5, R}, ParseCase{"2.5", R, 2.5},
-        ParseCase{" 7 ", 7.0, 7.0}, ParseCase{"\t7", 7.0, 7.0}, ParseCase{"7\r\n", 7.0, 7.0},
-        ParseCase{"1e3", 1000.0, 1000.0}, ParseCase{"1E+3", 1000.0, 1000.0},
-        ParseCase{"1e0001", 10.0, 10.0},
-        ParseCase{"", R, R}, ParseCase{"-", R, R}, ParseCase{"+", R, R},
-        ParseCase{",", R, R}, ParseCase{".", R, R},
+        ParseCase{"2,5", 2.5, R}, ParseCase{"2.5", R, 2.5}, ParseCase{" 7 ", 7.0, 7.0},
+        ParseCase{"\t7", 7.0, 7.0}, ParseCase{"7\r\n", 7.0, 7.0}, ParseCase{"1e3", 1000.0, 1000.0},
+        ParseCase{"1E+3", 1000.0, 1000.0}, ParseCase{"1e0001", 10.0, 10.0}, ParseCase{"", R, R},
+        ParseCase{"-", R, R}, ParseCase{"+", R, R}, ParseCase{",", R, R}, ParseCase{".", R, R},
         ParseCase{"1.234,5", R, R}, ParseCase{"1,234.5", R, R}, ParseCase{"2,5,1", R, R},
         ParseCase{",5", 0.5, R}, ParseCase{"+,5", 0.5, R}, ParseCase{"5,", 5.0, R},
         ParseCase{".5", R, 0.5}, ParseCase{"5.", R, 5.0},
-        ParseCase{"0,1", Bits(0x3FB999999999999A), R}, ParseCase{"0.1", R, Bits(0x3FB999999999999A)},
-        ParseCase{"3,14159", 3.14159, R}, ParseCase{"-1,5E+2", -150.0, R},
-        ParseCase{"1,5e-3", 0.0015, R},
-        ParseCase{"-0", -0.0, -0.0}, ParseCase{"000012", 12.0, 12.0},
-        ParseCase{"- 5", R, R}, ParseCase{"1 000", R, R},
-        ParseCase{"+-5", R, R}, ParseCase{"--5", R, R},
+        ParseCase{"0,1", Bits(0x3FB999999999999A), R},
+        ParseCase{"0.1", R, Bits(0x3FB999999999999A)}, ParseCase{"3,14159", 3.14159, R},
+        ParseCase{"-1,5E+2", -150.0, R}, ParseCase{"1,5e-3", 0.0015, R},
+        ParseCase{"-0", -0.0, -0.0}, ParseCase{"000012", 12.0, 12.0}, ParseCase{"- 5", R, R},
+        ParseCase{"1 000", R, R}, ParseCase{"+-5", R, R}, ParseCase{"--5", R, R},
         ParseCase{"1e", R, R}, ParseCase{"1e+", R, R}, ParseCase{"5e-", R, R},
-        ParseCase{"e5", R, R}, ParseCase{"7x", R, R},
-        ParseCase{"0x10", R, R}, ParseCase{"$10", R, R},
-        ParseCase{"Inf", R, R}, ParseCase{"NaN", R, R}, ParseCase{"infinity", R, R},
-        ParseCase{"\u0667", R, R}, ParseCase{"\uFF17", R, R},
+        ParseCase{"e5", R, R}, ParseCase{"7x", R, R}, ParseCase{"0x10", R, R},
+        ParseCase{"$10", R, R}, ParseCase{"Inf", R, R}, ParseCase{"NaN", R, R},
+        ParseCase{"infinity", R, R}, ParseCase{"\u0667", R, R}, ParseCase{"\uFF17", R, R},
         // Repeated multiplication drifts from the nearest double above 10^22.
         ParseCase{"1e308", Bits(0x7FE1CCF385EBC89F), Bits(0x7FE1CCF385EBC89F)},
         // Digits beyond 2^53 round at every step.
@@ -121,7 +123,14 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"1e" + std::string(19, '9'), O, O}, ParseCase{"0e" + std::string(100, '9'), O, O},
         ParseCase{"1e0000000000000000000000000001", 10.0, 10.0},
         // Bytes that mean nothing: NUL inside, invalid UTF-8, a non-ASCII space.
-        ParseCase{std::string("1\0" "2", 3), R, R}, ParseCase{std::string("\0" "7\0", 3), 7.0, 7.0},
+        ParseCase{std::string("1\0"
+                              "2",
+                              3),
+                  R, R},
+        ParseCase{std::string("\0"
+                              "7\0",
+                              3),
+                  7.0, 7.0},
         ParseCase{"7\xff", R, R}, ParseCase{"\xc3\x28", R, R}, ParseCase{"7\xc2\xa0", R, R}));
 
 TEST(ParseNumberSeparators, ThousandsSeparatorIsCheckedBeforeTrimming) {
@@ -163,7 +172,7 @@ TEST(ParseNumberSeparators, NonAsciiSeparatorsMatchWholeCharacters) {
   InitFloatEnvironment();
   const TFormatSettings narrowNoBreak{U',', U'\u202F'};  // fr_FR, ru_RU
   const TFormatSettings noBreak{U',', U'\u00A0'};
-  const TFormatSettings arabic{U'\u066B', U'\u066C'};   // Arabic decimal/thousands
+  const TFormatSettings arabic{U'\u066B', U'\u066C'};  // Arabic decimal/thousands
   ExpectOutcome("1\u202F234,5", narrowNoBreak, Rejected{});
   ExpectOutcome("1234,5", narrowNoBreak, 1234.5);
   // U+202F starts with the same byte as U+2009; that alone is no separator.
@@ -204,7 +213,9 @@ TEST(ParseNumberLimits, MegabyteOfDigitsIsRejected) {
 TEST(ParseNumberLimits, HugeExponentsOverflowOrAreTooLong) {
   InitFloatEnvironment();
   const std::string exponent = "1e" + std::string(100000, '9');
-  for (int i = 0; i < 1000; ++i) EXPECT_THROW(ParseNumber("1e99999999999999999999", kComma), EOverflow);
+  for (int i = 0; i < 1000; ++i) {
+    EXPECT_THROW(ParseNumber("1e99999999999999999999", kComma), EOverflow);
+  }
   EXPECT_THROW(ParseNumber(exponent, kComma), EConvertError);  // longer than 255 bytes
 }
 

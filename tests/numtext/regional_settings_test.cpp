@@ -1,6 +1,7 @@
 // InitRegionalSettings against real locales. The locales are compiled with
 // localedef into a private folder named by LOCPATH, so the machine's own
 // locale set does not matter and nothing outside the test folder changes.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,8 +15,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "numtext/numtext.h"
 #include "support/scoped_format_settings.h"
@@ -31,9 +30,9 @@ class LocaleFolder : public ::testing::Environment {
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("tetraeder-locales-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
-    for (const char* locale : {"de_DE UTF-8 de_DE.UTF-8", "en_US UTF-8 en_US.UTF-8",
-                               "fr_FR UTF-8 fr_FR.UTF-8", "de_DE ISO-8859-1 de_DE.ISO-8859-1",
-                               "ps_AF UTF-8 ps_AF.UTF-8"}) {
+    for (const char* locale :
+         {"de_DE UTF-8 de_DE.UTF-8", "en_US UTF-8 en_US.UTF-8", "fr_FR UTF-8 fr_FR.UTF-8",
+          "de_DE ISO-8859-1 de_DE.ISO-8859-1", "ps_AF UTF-8 ps_AF.UTF-8"}) {
       std::string input, charmap, name;
       std::istringstream(locale) >> input >> charmap >> name;
       const std::string command = "localedef -i " + input + " -f " + charmap + " " +
@@ -70,7 +69,11 @@ class RegionalSettingsTest : public ::testing::Test {
 
   void TearDown() override {
     for (const auto& [name, value] : savedEnv_) {
-      if (value) ::setenv(name.c_str(), value->c_str(), 1); else ::unsetenv(name.c_str());
+      if (value) {
+        ::setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        ::unsetenv(name.c_str());
+      }
     }
   }
 
@@ -106,19 +109,17 @@ TEST_P(LocaleSeparators, ComeFromTheUsersNumericLocale) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, LocaleSeparators,
-    ::testing::Values(
-        LocaleCase{"German", "de_DE.UTF-8", U',', U'.'},
-        LocaleCase{"English", "en_US.UTF-8", U'.', U','},
-        // The C locale has no thousands separator; nothing set means C.
-        LocaleCase{"C", "C", U'.', 0},
-        LocaleCase{"NothingSet", nullptr, U'.', 0},
-        // One non-ASCII character, three bytes in UTF-8.
-        LocaleCase{"French", "fr_FR.UTF-8", U',', U'\u202F'},
-        // The item's bytes are decoded from the locale's own character set.
-        LocaleCase{"GermanLatin1", "de_DE.ISO-8859-1", U',', U'.'},
-        // Pashto writes the Arabic decimal separator, two bytes in UTF-8.
-        LocaleCase{"Pashto", "ps_AF.UTF-8", U'\u066B', U'\u066C'},
-        LocaleCase{"Unknown", "xx_NOWHERE.UTF-8", U'.', U','}),
+    ::testing::Values(LocaleCase{"German", "de_DE.UTF-8", U',', U'.'},
+                      LocaleCase{"English", "en_US.UTF-8", U'.', U','},
+                      // The C locale has no thousands separator; nothing set means C.
+                      LocaleCase{"C", "C", U'.', 0}, LocaleCase{"NothingSet", nullptr, U'.', 0},
+                      // One non-ASCII character, three bytes in UTF-8.
+                      LocaleCase{"French", "fr_FR.UTF-8", U',', U'\u202F'},
+                      // The item's bytes are decoded from the locale's own character set.
+                      LocaleCase{"GermanLatin1", "de_DE.ISO-8859-1", U',', U'.'},
+                      // Pashto writes the Arabic decimal separator, two bytes in UTF-8.
+                      LocaleCase{"Pashto", "ps_AF.UTF-8", U'\u066B', U'\u066C'},
+                      LocaleCase{"Unknown", "xx_NOWHERE.UTF-8", U'.', U','}),
     [](const ::testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
 
 // LC_ALL overrides LC_NUMERIC, which overrides LANG; empty values count as unset.

@@ -1,8 +1,8 @@
-#include <string>
+#include "numtext/utf8.h"
 
 #include <gtest/gtest.h>
 
-#include "numtext/utf8.h"
+#include <string>
 
 namespace tetraeder {
 namespace {
@@ -25,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, Utf8Validity,
     ::testing::Values(ValidityCase{"empty", "", true},
                       ValidityCase{"ascii", "\"abc\" is an invalid float", true},
-                      ValidityCase{"umlauts", "Kantenl\xC3\xA4nge \xE2\x82\xAC \xF0\x9F\x98\x80", true},
+                      ValidityCase{"umlauts", "Kantenl\xC3\xA4nge \xE2\x82\xAC \xF0\x9F\x98\x80",
+                                   true},
                       ValidityCase{"nul_inside", std::string("a\0b", 3), true},
                       ValidityCase{"latin1_byte", "Gr\xFC\xDF", false},
                       ValidityCase{"lone_continuation", "\x80", false},
@@ -36,7 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ValidityCase{"above_10FFFF", "\xF4\x90\x80\x80", false},
                       ValidityCase{"largest", "\xF4\x8F\xBF\xBF", true},
                       ValidityCase{"F8_lead", "\xF8\x88\x80\x80\x80", false}),
-    [](const ::testing::TestParamInfo<ValidityCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ValidityCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST(Utf8Encode, WritesEachCharacterAsItsWholeSequence) {
   EXPECT_EQ(utf8::Encode(U',').View(), ",");

@@ -8,36 +8,34 @@
 #include <QImage>
 #include <QResource>
 #include <QString>
-
 #include <string>
 
 namespace {
 
 struct Picture {
-    const char* resourcePath;
-    const char* png;
-    int size;
+  const char* resourcePath;
+  const char* png;
+  int size;
 };
 
 class QtResources : public ::testing::TestWithParam<Picture> {};
 
-TEST_P(QtResources, RawPixelsMatchTheCommittedPng)
-{
-    const Picture& p = GetParam();
-    const QResource resource(QString::fromLatin1(p.resourcePath));
-    ASSERT_TRUE(resource.isValid()) << "resource not compiled in or not registered";
-    EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression);
-    ASSERT_EQ(resource.size(), qint64{p.size} * p.size * 4);
+TEST_P(QtResources, RawPixelsMatchTheCommittedPng) {
+  const Picture& p = GetParam();
+  const QResource resource(QString::fromLatin1(p.resourcePath));
+  ASSERT_TRUE(resource.isValid()) << "resource not compiled in or not registered";
+  EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression);
+  ASSERT_EQ(resource.size(), qint64{p.size} * p.size * 4);
 
-    const QImage raw(resource.data(), p.size, p.size, p.size * 4, QImage::Format_ARGB32);
-    const QImage png = QImage(QString::fromLatin1(RESOURCE_DIR "/") + QString::fromLatin1(p.png))
-                           .convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(png.size(), raw.size());
-    for (int y = 0; y < p.size; ++y) {
-        for (int x = 0; x < p.size; ++x) {
-            ASSERT_EQ(raw.pixel(x, y), png.pixel(x, y)) << "at " << x << "," << y;
-        }
+  const QImage raw(resource.data(), p.size, p.size, p.size * 4, QImage::Format_ARGB32);
+  const QImage png = QImage(QString::fromLatin1(RESOURCE_DIR "/") + QString::fromLatin1(p.png))
+                         .convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(png.size(), raw.size());
+  for (int y = 0; y < p.size; ++y) {
+    for (int x = 0; x < p.size; ++x) {
+      ASSERT_EQ(raw.pixel(x, y), png.pixel(x, y)) << "at " << x << "," << y;
     }
+  }
 }
 
 void PrintTo(const Picture& p, std::ostream* os) { *os << p.png; }
@@ -52,4 +50,4 @@ INSTANTIATE_TEST_SUITE_P(
                       Picture{":/icons/tetraeder_16.argb", "tetraeder_16.png", 16},
                       Picture{":/glyphs/btn_close.argb", "btn_close.png", 16}));
 
-} // namespace
+}  // namespace

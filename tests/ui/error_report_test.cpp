@@ -3,6 +3,8 @@
 // window, and (in child processes) Cancel and a second error ending the
 // program with exit code 0.
 
+#include <unistd.h>
+
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +16,6 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "app/application_title.h"
 #include "app/guarded_call.h"
@@ -52,9 +53,7 @@ bool Deliver(std::function<void()> raise) {
 
 // The close box and Alt+F4: the platform window delivers a close event as
 // the window system would.
-void CloseLikeTheWindowSystem(QWidget* window) {
-  window->windowHandle()->close();
-}
+void CloseLikeTheWindowSystem(QWidget* window) { window->windowHandle()->close(); }
 
 struct Seen {
   QString title, text;
@@ -70,8 +69,8 @@ Seen Inspect(ErrorDialog* d) {
   s.icon = d->IconLabel()->pixmap().isNull() == false;
   s.modal = d->windowModality() == Qt::ApplicationModal;
   s.okDefault = d->OkButton()->isDefault() && !d->CancelButton()->isDefault();
-  s.okLeftOfCancel = d->OkButton()->x() < d->CancelButton()->x() &&
-                     d->OkButton()->y() == d->CancelButton()->y();
+  s.okLeftOfCancel =
+      d->OkButton()->x() < d->CancelButton()->x() && d->OkButton()->y() == d->CancelButton()->y();
   s.plainText = d->findChild<QLabel*>(QStringLiteral("text"))->textFormat() == Qt::PlainText;
   s.okText = d->OkButton()->text();
   s.cancelText = d->CancelButton()->text();
@@ -92,10 +91,12 @@ int Child(int argc, char** argv, const QString& name) {
       app.Initialize();
       app.Terminate();
     }
-    DialogWatch watch([](ErrorDialog* d) {
-      Say(QStringLiteral("dialog"));
-      d->OkButton()->click();
-    }, 0);
+    DialogWatch watch(
+        [](ErrorDialog* d) {
+          Say(QStringLiteral("dialog"));
+          d->OkButton()->click();
+        },
+        0);
     ReportError(std::make_exception_ptr(EConvertError("\"abc\" is an invalid float")));
     Say(QStringLiteral("returned"));
     return 0;
@@ -170,11 +171,16 @@ class ErrorReportTest : public QObject {
   void dialogForBadInput_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("firstLine");
-    QTest::newRow("letters") << "abc" << "\"abc\" is an invalid float.";
-    QTest::newRow("empty") << "" << "\"\" is an invalid float.";
-    QTest::newRow("volume overflows") << "7e12" << "Floating point overflow.";
-    QTest::newRow("percent signs") << "%1%s%n" << "\"%1%s%n\" is an invalid float.";
-    QTest::newRow("markup") << "<b>x</b>" << "\"<b>x</b>\" is an invalid float.";
+    QTest::newRow("letters") << "abc"
+                             << "\"abc\" is an invalid float.";
+    QTest::newRow("empty") << ""
+                           << "\"\" is an invalid float.";
+    QTest::newRow("volume overflows") << "7e12"
+                                      << "Floating point overflow.";
+    QTest::newRow("percent signs") << "%1%s%n"
+                                   << "\"%1%s%n\" is an invalid float.";
+    QTest::newRow("markup") << "<b>x</b>"
+                            << "\"<b>x</b>\" is an invalid float.";
   }
   void dialogForBadInput() {
     QFETCH(QString, input);
@@ -280,7 +286,8 @@ class ErrorReportTest : public QObject {
     QTest::mouseClick(w->b_berechne, Qt::LeftButton);
     QCOMPARE(watch.Shown(), 1);
     QVERIFY(!VisibleErrorDialog());  // the click on OK reached it
-    QCOMPARE(text, QStringLiteral("\"") + input + QStringLiteral("\" is an invalid float.") + FixedLines());
+    QCOMPARE(text, QStringLiteral("\"") + input + QStringLiteral("\" is an invalid float.") +
+                       FixedLines());
     const QRect screen = w->screen()->availableGeometry();
     QVERIFY2(dialogArea.width() <= screen.width(), qPrintable(QString::number(dialogArea.width())));
     QVERIFY(screen.contains(okArea));
@@ -347,12 +354,15 @@ class ErrorReportTest : public QObject {
       QTest::addRow("%s: EAbort", path) << notify << 0 << QString();
       QTest::addRow("%s: std::exception", path) << notify << 1 << QString();
       QTest::addRow("%s: int", path) << notify << 2 << QString();
-      QTest::addRow("%s: EConvertError", path) << notify << 3 << QString("bad input." + FixedLines());
-      QTest::addRow("%s: EOverflow", path) << notify << 4 << QString("Floating point overflow." + FixedLines());
+      QTest::addRow("%s: EConvertError", path)
+          << notify << 3 << QString("bad input." + FixedLines());
+      QTest::addRow("%s: EOverflow", path)
+          << notify << 4 << QString("Floating point overflow." + FixedLines());
       QTest::addRow("%s: message with its own full stop", path)
           << notify << 5 << QString("Ends here." + FixedLines());
       QTest::addRow("%s: empty message", path) << notify << 6 << FixedLines();
-      QTest::addRow("%s: invalid UTF-8", path) << notify << 7 << QString("Gr\u00FC\u00DFe." + FixedLines());
+      QTest::addRow("%s: invalid UTF-8", path)
+          << notify << 7 << QString("Gr\u00FC\u00DFe." + FixedLines());
     }
   }
   void errorKinds() {
@@ -361,21 +371,33 @@ class ErrorReportTest : public QObject {
     QFETCH(QString, shownText);
     const auto raise = [kind] {
       switch (kind) {
-        case 0: throw EAbort("silent");
-        case 1: throw std::runtime_error("not a program error");
-        case 2: throw 42;
-        case 3: throw EConvertError("bad input");
-        case 4: throw EOverflow();
-        case 5: throw Exception("Ends here.");
-        case 6: throw Exception("");
-        default: throw Exception("Gr\xFC\xDF" "e");
+        case 0:
+          throw EAbort("silent");
+        case 1:
+          throw std::runtime_error("not a program error");
+        case 2:
+          throw 42;
+        case 3:
+          throw EConvertError("bad input");
+        case 4:
+          throw EOverflow();
+        case 5:
+          throw Exception("Ends here.");
+        case 6:
+          throw Exception("");
+        default:
+          throw Exception(
+              "Gr\xFC\xDF"
+              "e");
       }
     };
     QString text;
-    DialogWatch watch([&](ErrorDialog* d) {
-      text = d->Text();
-      d->OkButton()->click();
-    }, 0);
+    DialogWatch watch(
+        [&](ErrorDialog* d) {
+          text = d->Text();
+          d->OkButton()->click();
+        },
+        0);
     if (throughNotify) {
       QVERIFY(Deliver(raise));  // the event counts as handled
     } else {
@@ -445,9 +467,12 @@ class ErrorReportTest : public QObject {
   void titleFollowsTheFileName_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("title");
-    QTest::newRow("two dots") << "Mein.Rechner.bin" << "Mein.Rechner";
-    QTest::newRow("no extension") << "rechner" << "rechner";
-    QTest::newRow("only an extension") << ".bin" << "Error";
+    QTest::newRow("two dots") << "Mein.Rechner.bin"
+                              << "Mein.Rechner";
+    QTest::newRow("no extension") << "rechner"
+                                  << "rechner";
+    QTest::newRow("only an extension") << ".bin"
+                                       << "Error";
   }
   void titleFollowsTheFileName() {
     QFETCH(QString, fileName);

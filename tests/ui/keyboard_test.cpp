@@ -48,10 +48,10 @@ class KeyboardTest : public QObject {
   void tab_data() {
     QTest::addColumn<bool>("backwards");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("Tab") << false
-                         << QStringList{"e_vol", "e_seitenf", "e_oberf", "b_berechne", "BitBtn1", "e_eingabe"};
-    QTest::newRow("Shift+Tab") << true
-                               << QStringList{"BitBtn1", "b_berechne", "e_oberf", "e_seitenf", "e_vol", "e_eingabe"};
+    QTest::newRow("Tab") << false << QStringList{"e_vol",      "e_seitenf", "e_oberf",
+                                                 "b_berechne", "BitBtn1",   "e_eingabe"};
+    QTest::newRow("Shift+Tab") << true << QStringList{"BitBtn1",   "b_berechne", "e_oberf",
+                                                      "e_seitenf", "e_vol",      "e_eingabe"};
   }
   void tab() {
     QFETCH(bool, backwards);
@@ -229,10 +229,11 @@ class KeyboardTest : public QObject {
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<bool>("closes");
     QTest::newRow("c on b_berechne") << "b_berechne" << Qt::KeyboardModifiers() << true;
-    QTest::newRow("C on b_berechne") << "b_berechne" << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+    QTest::newRow("C on b_berechne")
+        << "b_berechne" << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
     QTest::newRow("c on BitBtn1") << "BitBtn1" << Qt::KeyboardModifiers() << true;
-    QTest::newRow("Ctrl+C on b_berechne") << "b_berechne" << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                          << false;
+    QTest::newRow("Ctrl+C on b_berechne")
+        << "b_berechne" << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
     QTest::newRow("c in a field") << "e_eingabe" << Qt::KeyboardModifiers() << false;
   }
   void plainCOnButton() {
@@ -244,7 +245,9 @@ class KeyboardTest : public QObject {
     QCOMPARE(closed->count(), closes ? 1 : 0);
     QCOMPARE(w->isVisible(), !closes);
     QVERIFY(!Computed());
-    if (where == "e_eingabe") QCOMPARE(w->e_eingabe->text(), QStringLiteral("10c"));  // an ordinary character
+    if (where == "e_eingabe") {
+      QCOMPARE(w->e_eingabe->text(), QStringLiteral("10c"));  // an ordinary character
+    }
   }
 
   void typingReplacesTheSelection() {

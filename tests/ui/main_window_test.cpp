@@ -51,9 +51,9 @@ class MainWindowTest : public QObject {
   }
 
   void controlsInCreationOrder() {
-    const QStringList expected = {"Label1", "Label2", "e_eingabe", "Label3", "Label4",
-                                  "Label5", "e_vol",  "e_seitenf", "e_oberf", "b_berechne",
-                                  "BitBtn1"};
+    const QStringList expected = {"Label1",  "Label2",     "e_eingabe", "Label3",
+                                  "Label4",  "Label5",     "e_vol",     "e_seitenf",
+                                  "e_oberf", "b_berechne", "BitBtn1"};
     QStringList names;
     for (QObject* child : w->children()) {
       if (child->isWidgetType()) names << child->objectName();
@@ -66,18 +66,29 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("className");
     QTest::addColumn<QRect>("stored");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Label1") << "Label1" << "QLabel" << QRect(22, 7, 395, 24)
+    QTest::newRow("Label1") << "Label1"
+                            << "QLabel" << QRect(22, 7, 395, 24)
                             << "Berechnungen am regelmäßigen Tetraeder";
-    QTest::newRow("Label2") << "Label2" << "QLabel" << QRect(22, 68, 234, 24) << "Eingabe der Kantenlänge";
-    QTest::newRow("e_eingabe") << "e_eingabe" << "QLineEdit" << QRect(288, 64, 120, 32) << "0";
-    QTest::newRow("Label3") << "Label3" << "QLabel" << QRect(25, 122, 84, 24) << "Volumen:";
-    QTest::newRow("Label4") << "Label4" << "QLabel" << QRect(24, 162, 122, 24) << "Seitenfläche:";
-    QTest::newRow("Label5") << "Label5" << "QLabel" << QRect(25, 202, 108, 24) << "Oberfläche:";
-    QTest::newRow("e_vol") << "e_vol" << "QLineEdit" << QRect(200, 114, 97, 32) << "0";
-    QTest::newRow("e_seitenf") << "e_seitenf" << "QLineEdit" << QRect(200, 154, 97, 32) << "0";
-    QTest::newRow("e_oberf") << "e_oberf" << "QLineEdit" << QRect(200, 194, 97, 32) << "0";
-    QTest::newRow("b_berechne") << "b_berechne" << "QPushButton" << QRect(329, 114, 79, 54) << "Berechne";
-    QTest::newRow("BitBtn1") << "BitBtn1" << "QPushButton" << QRect(329, 175, 79, 52) << "&Close";
+    QTest::newRow("Label2") << "Label2"
+                            << "QLabel" << QRect(22, 68, 234, 24) << "Eingabe der Kantenlänge";
+    QTest::newRow("e_eingabe") << "e_eingabe"
+                               << "QLineEdit" << QRect(288, 64, 120, 32) << "0";
+    QTest::newRow("Label3") << "Label3"
+                            << "QLabel" << QRect(25, 122, 84, 24) << "Volumen:";
+    QTest::newRow("Label4") << "Label4"
+                            << "QLabel" << QRect(24, 162, 122, 24) << "Seitenfläche:";
+    QTest::newRow("Label5") << "Label5"
+                            << "QLabel" << QRect(25, 202, 108, 24) << "Oberfläche:";
+    QTest::newRow("e_vol") << "e_vol"
+                           << "QLineEdit" << QRect(200, 114, 97, 32) << "0";
+    QTest::newRow("e_seitenf") << "e_seitenf"
+                               << "QLineEdit" << QRect(200, 154, 97, 32) << "0";
+    QTest::newRow("e_oberf") << "e_oberf"
+                             << "QLineEdit" << QRect(200, 194, 97, 32) << "0";
+    QTest::newRow("b_berechne") << "b_berechne"
+                                << "QPushButton" << QRect(329, 114, 79, 54) << "Berechne";
+    QTest::newRow("BitBtn1") << "BitBtn1"
+                             << "QPushButton" << QRect(329, 175, 79, 52) << "&Close";
   }
   void controls() {
     QFETCH(QString, name);
@@ -192,7 +203,8 @@ class MainWindowTest : public QObject {
       while (!(c->focusPolicy() & Qt::TabFocus)) c = c->nextInFocusChain();
       chain << c->objectName();
     }
-    QCOMPARE(chain, QStringList({"e_vol", "e_seitenf", "e_oberf", "b_berechne", "BitBtn1", "e_eingabe"}));
+    QCOMPARE(chain,
+             QStringList({"e_vol", "e_seitenf", "e_oberf", "b_berechne", "BitBtn1", "e_eingabe"}));
   }
 
   void startsWithInputFocusedAndSelected() {
@@ -265,12 +277,26 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("V");
     QTest::addColumn<QString>("S");
     QTest::addColumn<QString>("O");
-    QTest::newRow("10, comma") << uint(U',') << uint(U'.') << "10" << "117,85" << "43,30" << "173,21";
-    QTest::newRow("10, point") << uint(U'.') << uint(U',') << "10" << "117.85" << "43.30" << "173.21";
-    QTest::newRow("1000, comma") << uint(U',') << uint(U'.') << "1000" << "117.851.136,00"
-                                 << "433.012,69" << "1.732.050,75";
-    QTest::newRow("1, comma") << uint(U',') << uint(U'.') << "1" << "0,12" << "0,43" << "1,73";
-    QTest::newRow("0, point") << uint(U'.') << uint(U',') << "0" << "0.00" << "0.00" << "0.00";
+    QTest::newRow("10, comma") << uint(U',') << uint(U'.') << "10"
+                               << "117,85"
+                               << "43,30"
+                               << "173,21";
+    QTest::newRow("10, point") << uint(U'.') << uint(U',') << "10"
+                               << "117.85"
+                               << "43.30"
+                               << "173.21";
+    QTest::newRow("1000, comma") << uint(U',') << uint(U'.') << "1000"
+                                 << "117.851.136,00"
+                                 << "433.012,69"
+                                 << "1.732.050,75";
+    QTest::newRow("1, comma") << uint(U',') << uint(U'.') << "1"
+                              << "0,12"
+                              << "0,43"
+                              << "1,73";
+    QTest::newRow("0, point") << uint(U'.') << uint(U',') << "0"
+                              << "0.00"
+                              << "0.00"
+                              << "0.00";
   }
   void compute() {
     QFETCH(uint, decimal);

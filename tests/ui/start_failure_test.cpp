@@ -19,11 +19,21 @@ class StartFailureTest : public QObject {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<bool>("missing");
     // "-" stands for a variable that is not set.
-    QTest::newRow("nothing set") << "-" << "-" << "-" << true;
-    QTest::newRow("all empty") << "" << "" << "" << true;
-    QTest::newRow("X display") << ":0" << "-" << "-" << false;
-    QTest::newRow("wayland") << "-" << "wayland-0" << "-" << false;
-    QTest::newRow("platform chosen") << "-" << "-" << "offscreen" << false;
+    QTest::newRow("nothing set") << "-"
+                                 << "-"
+                                 << "-" << true;
+    QTest::newRow("all empty") << ""
+                               << ""
+                               << "" << true;
+    QTest::newRow("X display") << ":0"
+                               << "-"
+                               << "-" << false;
+    QTest::newRow("wayland") << "-"
+                             << "wayland-0"
+                             << "-" << false;
+    QTest::newRow("platform chosen") << "-"
+                                     << "-"
+                                     << "offscreen" << false;
   }
   void missingDisplay() {
     QFETCH(QString, display);

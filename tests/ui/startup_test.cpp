@@ -2,6 +2,8 @@
 // runs, exit code 0 on every close path, and exit code 217 with one line on
 // stderr when no display can be opened.
 
+#include "app/startup.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -9,7 +11,6 @@
 #include <QtTest>
 #include <cstdlib>
 
-#include "app/startup.h"
 #include "ui_test_support.h"
 
 using namespace tetraeder;
@@ -22,8 +23,9 @@ int Child(int argc, char** argv, const QString&) {
   const QString how = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
   return RunProgram(argc, argv, [how] {
     auto* app = Application::Instance();
-    QObject::connect(app, &QCoreApplication::aboutToQuit,
-                     [app] { Say(QStringLiteral("terminated ") + QString::number(app->Terminated())); });
+    QObject::connect(app, &QCoreApplication::aboutToQuit, [app] {
+      Say(QStringLiteral("terminated ") + QString::number(app->Terminated()));
+    });
     TfMain* w = app->MainForm();
     if (!QTest::qWaitForWindowActive(w, kHangGuardMs)) Say(QStringLiteral("window not active"));
     QWidget* focus = QApplication::focusWidget();
@@ -31,18 +33,22 @@ int Child(int argc, char** argv, const QString&) {
     Say(QStringLiteral("title ") + w->windowTitle());
     Say(QStringLiteral("frame ") + QString::number(w->frameGeometry().x()) + "," +
         QString::number(w->frameGeometry().y()));
-    Say(QStringLiteral("client ") + QString::number(w->width()) + "x" + QString::number(w->height()));
+    Say(QStringLiteral("client ") + QString::number(w->width()) + "x" +
+        QString::number(w->height()));
     Say(QStringLiteral("focus ") + (focus ? focus->objectName() : QStringLiteral("none")));
     Say(QStringLiteral("selected ") + w->e_eingabe->selectedText());
     Say(QStringLiteral("icon text ") + w->windowIconText());
     Say(QStringLiteral("application name ") + QCoreApplication::applicationName());
     Say(QStringLiteral("initialised ") + QString::number(app->Initialized()));
     // Once shown, the window carries every size of the application icon.
-    if (!QTest::qWaitFor([w] { return w->windowIcon().availableSizes().size() == 6; }, kHangGuardMs)) {
+    if (!QTest::qWaitFor([w] { return w->windowIcon().availableSizes().size() == 6; },
+                         kHangGuardMs)) {
       Say(QStringLiteral("icon incomplete"));
     }
     QStringList iconSizes;
-    for (const QSize& size : w->windowIcon().availableSizes()) iconSizes << QString::number(size.width());
+    for (const QSize& size : w->windowIcon().availableSizes()) {
+      iconSizes << QString::number(size.width());
+    }
     Say(QStringLiteral("icon sizes ") + iconSizes.join(QLatin1Char(' ')));
     if (how == "button") {
       QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
@@ -84,20 +90,19 @@ class StartupTest : public QObject {
     const ChildResult r = RunChild({"--child", "run", how});
     QVERIFY2(!r.crashed, r.err.constData());
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(QString::fromUtf8(r.out),
-             QStringLiteral("main form is fMain 1\n"
-                            "title Tetraeder\n"
-                            "frame 567,309\n"
-                            "client 433x251\n"
-                            "focus e_eingabe\n"
-                            "selected 0\n"
-                            "icon text startup_test\n"
-                            "application name startup_test\n"
-                            "initialised 1\n"
-                            "icon sizes 256 128 64 48 32 16\n"
-                            "closed\n"
-                            "terminated 1\n"
-                            "atexit\n"));
+    QCOMPARE(QString::fromUtf8(r.out), QStringLiteral("main form is fMain 1\n"
+                                                      "title Tetraeder\n"
+                                                      "frame 567,309\n"
+                                                      "client 433x251\n"
+                                                      "focus e_eingabe\n"
+                                                      "selected 0\n"
+                                                      "icon text startup_test\n"
+                                                      "application name startup_test\n"
+                                                      "initialised 1\n"
+                                                      "icon sizes 256 128 64 48 32 16\n"
+                                                      "closed\n"
+                                                      "terminated 1\n"
+                                                      "atexit\n"));
   }
 
   void noDisplayEndsWith217() {
@@ -116,10 +121,13 @@ class StartupTest : public QObject {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QByteArray>("named");
     int number = 4000 + static_cast<int>(QCoreApplication::applicationPid() % 1000);
-    while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + QString::number(number))) ++number;
+    while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + QString::number(number))) {
+      ++number;
+    }
     const QString display = QStringLiteral(":") + QString::number(number);
     QTest::newRow("unreachable X display") << "DISPLAY" << display << display.toUtf8();
-    QTest::newRow("unknown platform") << "QT_QPA_PLATFORM" << "nosuchplatform" << QByteArray("platform");
+    QTest::newRow("unknown platform") << "QT_QPA_PLATFORM"
+                                      << "nosuchplatform" << QByteArray("platform");
   }
   void unusableDisplayEndsWith217() {
     QFETCH(QString, variable);
@@ -131,7 +139,8 @@ class StartupTest : public QObject {
     QVERIFY2(!r.crashed, r.err.constData());
     QCOMPARE(r.exitCode, 217);
     QCOMPARE(r.err.count('\n'), 1);
-    QVERIFY2(r.err.startsWith("tetraeder: cannot start: the display cannot be opened"), r.err.constData());
+    QVERIFY2(r.err.startsWith("tetraeder: cannot start: the display cannot be opened"),
+             r.err.constData());
     QVERIFY2(r.err.contains(named), r.err.constData());
   }
 };

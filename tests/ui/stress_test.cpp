@@ -55,13 +55,9 @@ const std::array<Separators, 5> kSeparators = {{
     {{U'.', 0}, "decimal '.' no thousands separator"},
 }};
 
-const Separators& SeparatorsFor(quint64 seed) {
-  return kSeparators[seed % kSeparators.size()];
-}
+const Separators& SeparatorsFor(quint64 seed) { return kSeparators[seed % kSeparators.size()]; }
 
-QString Char(char32_t c) {
-  return QString::fromUcs4(&c, 1);
-}
+QString Char(char32_t c) { return QString::fromUcs4(&c, 1); }
 
 QString FromStd(const std::string& s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -80,8 +76,10 @@ Outcome Expected(const QString& input) {
   const QByteArray t = input.toUtf8();
   Outcome o;
   try {
-    const Measures m = ComputeMeasures(ParseNumber(std::string_view(t.constData(), static_cast<size_t>(t.size()))));
-    o.results = {FromStd(FormatNumber(m.V, 2)), FromStd(FormatNumber(m.S, 2)), FromStd(FormatNumber(m.O, 2))};
+    const Measures m = ComputeMeasures(
+        ParseNumber(std::string_view(t.constData(), static_cast<size_t>(t.size()))));
+    o.results = {FromStd(FormatNumber(m.V, 2)), FromStd(FormatNumber(m.S, 2)),
+                 FromStd(FormatNumber(m.O, 2))};
     o.ok = true;
   } catch (const Exception& e) {
     QString message = FromStd(e.Message());
@@ -117,8 +115,10 @@ class StressDriver {
         separators_(SeparatorsFor(seed).settings),
         cancelAtDialog_(cancelAtDialog),
         fields_{window->e_eingabe, window->e_vol, window->e_seitenf, window->e_oberf} {
-    QObject::connect(w_->b_berechne, &QPushButton::clicked, &context_, [this] { ++computeClicks_; });
-    QObject::connect(w_, &TfMain::Closed, &context_, [this] { Fail(QStringLiteral("the window closed")); });
+    QObject::connect(w_->b_berechne, &QPushButton::clicked, &context_,
+                     [this] { ++computeClicks_; });
+    QObject::connect(w_, &TfMain::Closed, &context_,
+                     [this] { Fail(QStringLiteral("the window closed")); });
     model_ = Texts();
   }
 
@@ -151,10 +151,14 @@ class StressDriver {
   int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
   bool Chance(int percent) { return Below(100) < percent; }
   template <typename T, size_t N>
-  T Pick(const std::array<T, N>& items) { return items[static_cast<size_t>(Below(static_cast<int>(N)))]; }
+  T Pick(const std::array<T, N>& items) {
+    return items[static_cast<size_t>(Below(static_cast<int>(N)))];
+  }
 
   void Fail(const QString& what) {
-    if (failure_.isEmpty()) failure_ = QStringLiteral("action %1: %2").arg(counts_.actions).arg(what);
+    if (failure_.isEmpty()) {
+      failure_ = QStringLiteral("action %1: %2").arg(counts_.actions).arg(what);
+    }
   }
   void Expect(bool condition, const QString& what) {
     if (!condition) Fail(what);
@@ -183,12 +187,18 @@ class StressDriver {
   QString NumberText() {
     const QString ds = Char(separators_.DecimalSeparator);
     switch (Below(12)) {
-      case 0: return Pick(std::array<QString, 8>{"0", "-0", "7e12", "1e39", "1e-50", "3,5", "2.5", "1e616"});
-      case 1: return QStringLiteral("  ") + Digits(Between(1, 4)) + QStringLiteral("\t\r\n");
-      case 2: return Digits(Between(1, 3)) + QLatin1Char(Chance(50) ? 'e' : 'E') +
-                     (Chance(50) ? QStringLiteral("-") : QStringLiteral("+")) + Digits(Between(1, 2));
-      case 3: return ds + Digits(Between(1, 5));
-      case 4: return Digits(Between(1, 3)) + ds;
+      case 0:
+        return Pick(
+            std::array<QString, 8>{"0", "-0", "7e12", "1e39", "1e-50", "3,5", "2.5", "1e616"});
+      case 1:
+        return QStringLiteral("  ") + Digits(Between(1, 4)) + QStringLiteral("\t\r\n");
+      case 2:
+        return Digits(Between(1, 3)) + QLatin1Char(Chance(50) ? 'e' : 'E') +
+               (Chance(50) ? QStringLiteral("-") : QStringLiteral("+")) + Digits(Between(1, 2));
+      case 3:
+        return ds + Digits(Between(1, 5));
+      case 4:
+        return Digits(Between(1, 3)) + ds;
       default: {
         QString s;
         if (Chance(15)) s += QLatin1Char(Chance(70) ? '-' : '+');
@@ -202,10 +212,10 @@ class StressDriver {
 
   QString GarbageChar() {
     static const std::array<QString, 28> kOthers = {
-        "\u00E4", "\u00F6", "\u00FC", "\u00C4", "\u00DF", "\u20AC", "\u00B0", "\u00B5", "\u00B2",
-        "\u00BD", "\u00D7", "\u4E2D", "\u6587", "\u0301", "\U0001F600", "\U0001D7D8", "\u00A0",
-        "\u202F", "\u2212", "\uFF10", "\u0660", "\u200B", "\u05D0", "\u0627", "\u2028", "\uFFFD",
-        "\u00AD", "\u00A7"};
+        "\u00E4",     "\u00F6",     "\u00FC", "\u00C4", "\u00DF", "\u20AC", "\u00B0",
+        "\u00B5",     "\u00B2",     "\u00BD", "\u00D7", "\u4E2D", "\u6587", "\u0301",
+        "\U0001F600", "\U0001D7D8", "\u00A0", "\u202F", "\u2212", "\uFF10", "\u0660",
+        "\u200B",     "\u05D0",     "\u0627", "\u2028", "\uFFFD", "\u00AD", "\u00A7"};
     static const char kAscii[] =
         "abcxyzABCXYZeE0123456789 ,.;:-+%$&'\"<>/\\()[]{}#*?!~^|=_@`\t\n\r";
     if (Chance(25)) return Pick(kOthers);
@@ -219,7 +229,8 @@ class StressDriver {
   }
 
   QString PercentText() {
-    static const std::array<QString, 9> kParts = {"%s", "%d", "%n", "%1", "%%", "%.2f", "100%", "%", "%x%s%p"};
+    static const std::array<QString, 9> kParts = {"%s",   "%d",   "%n", "%1",    "%%",
+                                                  "%.2f", "100%", "%",  "%x%s%p"};
     QString s;
     const int n = Between(1, 4);
     for (int i = 0; i < n; ++i) s += Chance(60) ? Pick(kParts) : NumberText();
@@ -228,10 +239,15 @@ class StressDriver {
 
   QString LongText() {
     switch (Below(4)) {
-      case 0: return Digits(Between(200, 3000));
-      case 1: return Garbage(Between(200, 3000));
-      case 2: return QString(Between(250, 400), QLatin1Char(' ')) + NumberText();
-      default: return QString(Between(200, 2000), QLatin1Char('9')) + Char(separators_.DecimalSeparator) + Digits(5);
+      case 0:
+        return Digits(Between(200, 3000));
+      case 1:
+        return Garbage(Between(200, 3000));
+      case 2:
+        return QString(Between(250, 400), QLatin1Char(' ')) + NumberText();
+      default:
+        return QString(Between(200, 2000), QLatin1Char('9')) + Char(separators_.DecimalSeparator) +
+               Digits(5);
     }
   }
 
@@ -254,7 +270,10 @@ class StressDriver {
   static bool TakesText(const QString& text) {
     if (text.isEmpty()) return false;
     const QChar c = text.at(0);
-    if (c.category() == QChar::Other_Format || c.isPrint() || c.category() == QChar::Other_PrivateUse) return true;
+    if (c.category() == QChar::Other_Format || c.isPrint() ||
+        c.category() == QChar::Other_PrivateUse) {
+      return true;
+    }
     return c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate();
   }
 
@@ -263,7 +282,8 @@ class StressDriver {
   static QString Inserted(const QLineEdit* f, const QString& inserted) {
     const QString t = f->text();
     if (f->hasSelectedText()) {
-      return t.left(f->selectionStart()) + inserted + t.mid(f->selectionStart() + f->selectionLength());
+      return t.left(f->selectionStart()) + inserted +
+             t.mid(f->selectionStart() + f->selectionLength());
     }
     return t.left(f->cursorPosition()) + inserted + t.mid(f->cursorPosition());
   }
@@ -314,11 +334,16 @@ class StressDriver {
       QString text;
       do {
         const int k = Below(100);
-        if (k < 45) text = QString(QLatin1Char(static_cast<char>('0' + Below(10))));
-        else if (k < 75) text = Pick(std::array<QString, 8>{",", ".", "e", "E", "-", "+", " ", "%"});
-        else if (k < 92) text = QString(QLatin1Char(static_cast<char>((Chance(50) ? 'a' : 'A') + Below(26))));
-        else text = GarbageChar();
-      } while ((onCompute || onClose) && text.compare(QStringLiteral("c"), Qt::CaseInsensitive) == 0);
+        if (k < 45) {
+          text = QString(QLatin1Char(static_cast<char>('0' + Below(10))));
+        } else if (k < 75)
+          text = Pick(std::array<QString, 8>{",", ".", "e", "E", "-", "+", " ", "%"});
+        else if (k < 92)
+          text = QString(QLatin1Char(static_cast<char>((Chance(50) ? 'a' : 'A') + Below(26))));
+        else
+          text = GarbageChar();
+      } while ((onCompute || onClose) &&
+               text.compare(QStringLiteral("c"), Qt::CaseInsensitive) == 0);
       // Space on the close button would press it.
       if (onClose && text == QStringLiteral(" ")) text = QStringLiteral("5");
       if (field && TakesText(text)) expected[fieldIndex] = Inserted(field, text);
@@ -363,7 +388,8 @@ class StressDriver {
           {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
       }};
       K k = Pick(kKeys);
-      const bool presses = k.key == Qt::Key_Return || k.key == Qt::Key_Enter || k.key == Qt::Key_Space;
+      const bool presses =
+          k.key == Qt::Key_Return || k.key == Qt::Key_Enter || k.key == Qt::Key_Space;
       // Enter or Space on the close button would press it.
       if (onClose && presses) k = kKeys[0];
       if (field) {
@@ -399,7 +425,8 @@ class StressDriver {
       // A click into one of the fields.
       QLineEdit* target = fields_[static_cast<size_t>(Chance(60) ? 0 : Between(1, 3))];
       const QPoint at(Between(2, target->width() - 3), Between(2, target->height() - 3));
-      description = QStringLiteral("click %1 at %2,%3").arg(target->objectName()).arg(at.x()).arg(at.y());
+      description =
+          QStringLiteral("click %1 at %2,%3").arg(target->objectName()).arg(at.x()).arg(at.y());
       act = [this, target, at] {
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
         ++counts_.clicks;
@@ -424,7 +451,9 @@ class StressDriver {
         target = w_->childAt(at);
         if (w_->BitBtn1->geometry().adjusted(-3, -3, 3, 3).contains(at)) continue;
         const QRect b = w_->b_berechne->geometry();
-        if (b.adjusted(-3, -3, 3, 3).contains(at) && !b.adjusted(4, 4, -4, -4).contains(at)) continue;
+        if (b.adjusted(-3, -3, 3, 3).contains(at) && !b.adjusted(4, 4, -4, -4).contains(at)) {
+          continue;
+        }
         break;
       }
       if (target == w_->b_berechne) compute = Compute::Yes;
@@ -438,7 +467,8 @@ class StressDriver {
       };
     }
 
-    Log(description + QStringLiteral(" [focus %1]").arg(focus ? focus->objectName() : QStringLiteral("none")));
+    Log(description +
+        QStringLiteral(" [focus %1]").arg(focus ? focus->objectName() : QStringLiteral("none")));
 
     Outcome outcome;
     if (compute == Compute::Yes) {
@@ -472,25 +502,36 @@ class StressDriver {
     const int dialogs = counts_.dialogs - dialogsBefore;
     if (compute == Compute::Yes) {
       ++counts_.computes;
-      if (computeClicks_ != 1) Fail(QStringLiteral("\"Berechne\" was pressed %1 times, expected once").arg(computeClicks_));
+      if (computeClicks_ != 1) {
+        Fail(
+            QStringLiteral("\"Berechne\" was pressed %1 times, expected once").arg(computeClicks_));
+      }
       if (outcome.ok) {
         ++counts_.computedOk;
-        if (dialogs != 0) Fail(QStringLiteral("an error dialog for the valid input %1").arg(Shown(model_[0])));
+        if (dialogs != 0) {
+          Fail(QStringLiteral("an error dialog for the valid input %1").arg(Shown(model_[0])));
+        }
         for (int i = 1; i < 4; ++i) {
           if (fields_[i]->cursorPosition() != 0) {
-            Fail(QStringLiteral("%1 does not show its result from the beginning").arg(fields_[i]->objectName()));
+            Fail(QStringLiteral("%1 does not show its result from the beginning")
+                     .arg(fields_[i]->objectName()));
           }
         }
       } else {
         if (dialogs != 1) {
-          Fail(QStringLiteral("%1 error dialogs for the input %2, expected one").arg(dialogs).arg(Shown(model_[0])));
+          Fail(QStringLiteral("%1 error dialogs for the input %2, expected one")
+                   .arg(dialogs)
+                   .arg(Shown(model_[0])));
         } else if (seenDialogText_ != outcome.dialogText) {
-          Fail(QStringLiteral("dialog text %1, expected %2").arg(Shown(seenDialogText_), Shown(outcome.dialogText)));
+          Fail(QStringLiteral("dialog text %1, expected %2")
+                   .arg(Shown(seenDialogText_), Shown(outcome.dialogText)));
         }
-        Expect(fieldsWhileDialog_ == model_, QStringLiteral("the fields changed before the dialog opened"));
+        Expect(fieldsWhileDialog_ == model_,
+               QStringLiteral("the fields changed before the dialog opened"));
         if (w_->focusWidget() != w_->b_berechne) {
           Fail(QStringLiteral("after OK the focus is on %1, not on b_berechne")
-                   .arg(w_->focusWidget() ? w_->focusWidget()->objectName() : QStringLiteral("nothing")));
+                   .arg(w_->focusWidget() ? w_->focusWidget()->objectName()
+                                          : QStringLiteral("nothing")));
         }
       }
     } else {
@@ -504,7 +545,8 @@ class StressDriver {
     static const char* const kNames[] = {"e_eingabe", "e_vol", "e_seitenf", "e_oberf"};
     for (int i = 0; i < 4; ++i) {
       if (now[i] != expected[i]) {
-        Fail(QStringLiteral("%1 shows %2, expected %3").arg(QLatin1String(kNames[i]), Shown(now[i]), Shown(expected[i])));
+        Fail(QStringLiteral("%1 shows %2, expected %3")
+                 .arg(QLatin1String(kNames[i]), Shown(now[i]), Shown(expected[i])));
       }
     }
     model_ = now;
@@ -515,7 +557,9 @@ class StressDriver {
     seenDialogText_ = d->Text();
     fieldsWhileDialog_ = Texts();
     if (cancelAtDialog_ > 0 && counts_.dialogs == cancelAtDialog_) {
-      Say(QStringLiteral("cancel: dialog %1 at action %2").arg(counts_.dialogs).arg(counts_.actions));
+      Say(QStringLiteral("cancel: dialog %1 at action %2")
+              .arg(counts_.dialogs)
+              .arg(counts_.actions));
       QTest::mouseClick(d->CancelButton(), Qt::LeftButton);
       cancelled_ = true;
       return;
@@ -563,7 +607,9 @@ int Child(int argc, char** argv, const QString& name) {
   const quint64 seed = QByteArray(argv[3]).toULongLong();
   return RunProgram(argc, argv, [seed] {
     DefaultFormatSettings = SeparatorsFor(seed).settings;
-    if (!QTest::qWaitForWindowActive(fMain, kHangGuardMs)) Say(QStringLiteral("failure: the window did not become active"));
+    if (!QTest::qWaitForWindowActive(fMain, kHangGuardMs)) {
+      Say(QStringLiteral("failure: the window did not become active"));
+    }
     StressDriver driver(fMain, seed, 1 + static_cast<int>(seed % 7));
     if (!driver.Run(kChildActions)) {
       Say(QStringLiteral("failure: ") + driver.Report());
@@ -595,9 +641,7 @@ class StressTest : public QObject {
           static_cast<unsigned long long>(seed_), static_cast<unsigned long long>(seed_),
           SeparatorsFor(seed_).name);
   }
-  void cleanupTestCase() {
-    settings_.reset();
-  }
+  void cleanupTestCase() { settings_.reset(); }
 
   void randomUse() {
     std::unique_ptr<TfMain> w(ShowMainWindow());
@@ -605,10 +649,11 @@ class StressTest : public QObject {
     StressDriver driver(w.get(), seed_);
     const bool passed = driver.Run(kActions);
     const StressDriver::Counts& c = driver.Count();
-    qInfo("%d actions: %d keys, %d clicks, %d pastes; %d computations checked (%d with "
-          "results, %d errors); %d dialogs answered with OK (%d by click, %d by Enter)",
-          c.actions, c.keys, c.clicks, c.pastes, c.computes, c.computedOk,
-          c.computes - c.computedOk, c.dialogs, c.answeredByClick, c.answeredByEnter);
+    qInfo(
+        "%d actions: %d keys, %d clicks, %d pastes; %d computations checked (%d with "
+        "results, %d errors); %d dialogs answered with OK (%d by click, %d by Enter)",
+        c.actions, c.keys, c.clicks, c.pastes, c.computes, c.computedOk, c.computes - c.computedOk,
+        c.dialogs, c.answeredByClick, c.answeredByEnter);
     QVERIFY2(passed, qPrintable(driver.Report()));
     // The run must have reached both outcomes of the compute action often.
     QVERIFY2(c.computedOk >= 100, "too few successful computations to mean anything");
@@ -680,7 +725,8 @@ class StressTest : public QObject {
   // Cancel ends the program at once with exit code 0, also in the middle of
   // random use.
   void cancelEndsTheProgram() {
-    const ChildResult r = RunChild({QStringLiteral("--child"), QStringLiteral("cancel"), QString::number(seed_)});
+    const ChildResult r =
+        RunChild({QStringLiteral("--child"), QStringLiteral("cancel"), QString::number(seed_)});
     qInfo("child: %s", r.out.trimmed().constData());
     QVERIFY2(!r.crashed, r.err.constData());
     QVERIFY2(!r.err.contains("Sanitizer") && !r.err.contains("runtime error"), r.err.constData());
@@ -688,8 +734,10 @@ class StressTest : public QObject {
     QCOMPARE(r.exitCode, 0);
     const QList<QByteArray> lines = r.out.trimmed().split('\n');
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines[0].startsWith("cancel: dialog " + QByteArray::number(1 + static_cast<int>(seed_ % 7)) + " at action "),
-             r.out.constData());
+    QVERIFY2(
+        lines[0].startsWith("cancel: dialog " +
+                            QByteArray::number(1 + static_cast<int>(seed_ % 7)) + " at action "),
+        r.out.constData());
   }
 };
 

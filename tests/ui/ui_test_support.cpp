@@ -23,7 +23,8 @@ DialogWatch::DialogWatch(std::function<void(ErrorDialog*)> action, int timeoutMs
   clock_.start();
   timer_.setInterval(pollMs);
   QObject::connect(&timer_, &QTimer::timeout, [this] {
-    if (ErrorDialog* dialog = VisibleErrorDialog(); dialog && !dialog->property("watched").toBool()) {
+    if (ErrorDialog* dialog = VisibleErrorDialog();
+        dialog && !dialog->property("watched").toBool()) {
       dialog->setProperty("watched", true);
       ++shown_;
       action_(dialog);
@@ -37,9 +38,7 @@ DialogWatch::DialogWatch(std::function<void(ErrorDialog*)> action, int timeoutMs
   timer_.start();
 }
 
-DialogWatch::~DialogWatch() {
-  timer_.stop();
-}
+DialogWatch::~DialogWatch() { timer_.stop(); }
 
 ErrorDialog* VisibleErrorDialog() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -52,7 +51,9 @@ TfMain* ShowMainWindow() {
   auto* window = new TfMain;
   window->show();
   window->activateWindow();
-  if (!QTest::qWaitForWindowActive(window, kHangGuardMs)) qWarning("main window did not become active");
+  if (!QTest::qWaitForWindowActive(window, kHangGuardMs)) {
+    qWarning("main window did not become active");
+  }
   return window;
 }
 
@@ -94,7 +95,8 @@ ChildResult RunChild(const QStringList& arguments, const QString& program,
 }
 
 QByteArray MegabyteOfNoNumber() {
-  const QByteArray piece = QStringLiteral("12,5 3.75e2 %s abc \u00E4\u00F6\u00FC 100% -7 ").toUtf8();
+  const QByteArray piece =
+      QStringLiteral("12,5 3.75e2 %s abc \u00E4\u00F6\u00FC 100% -7 ").toUtf8();
   QByteArray bytes;
   while (bytes.size() + piece.size() <= (1 << 20)) bytes += piece;
   bytes += QByteArray((1 << 20) - bytes.size(), '9');

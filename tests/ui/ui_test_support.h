@@ -34,10 +34,10 @@ using ChildScenario = std::function<int(int argc, char** argv, const QString& na
 // line is "<binary> --child <name> ...".
 int RunUiTests(QObject& tests, int argc, char** argv, const ChildScenario& child = {});
 
-#define TETRAEDER_UI_TEST_MAIN(TestClass, ...)                                 \
-  int main(int argc, char** argv) {                                            \
-    TestClass tests;                                                           \
-    return tetraeder::test::RunUiTests(tests, argc, argv, ##__VA_ARGS__);      \
+#define TETRAEDER_UI_TEST_MAIN(TestClass, ...)                            \
+  int main(int argc, char** argv) {                                       \
+    TestClass tests;                                                      \
+    return tetraeder::test::RunUiTests(tests, argc, argv, ##__VA_ARGS__); \
   }
 
 // Waits (inside the dialog's own event loop) for the error dialog to show,
@@ -84,8 +84,9 @@ struct ChildResult {
 };
 
 // Runs `program` (by default this test binary) with `arguments` and waits.
-ChildResult RunChild(const QStringList& arguments, const QString& program = {},
-                     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+ChildResult RunChild(
+    const QStringList& arguments, const QString& program = {},
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
 // One MiB of UTF-8 that is no number: digits, separators, letters, per cent
 // signs and umlauts, the last bytes nines.
