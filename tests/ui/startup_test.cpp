@@ -1,6 +1,6 @@
 // Start-up and the normal end: the program's state once its event loop
-// runs, exit code 0 on every close path, and exit code 217 with one line on
-// stderr when no display can be opened.
+// runs, exit code 0 on every close path, and the start-up failure code
+// (217) with one line on stderr when no display can be opened.
 
 #include "app/startup.h"
 
@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <cstdlib>
 
+#include "app/exit_codes.h"
 #include "ui_test_support.h"
 
 using namespace tetraeder;
@@ -105,10 +106,10 @@ class StartupTest : public QObject {
                                                       "atexit\n"));
   }
 
-  void noDisplayEndsWith217() {
+  void noDisplayEndsAsAFailedStart() {
     const ChildResult r = RunChild({}, QStringLiteral(TETRAEDER_PROGRAM), WithoutDisplay());
     QVERIFY2(!r.crashed, r.err.constData());
-    QCOMPARE(r.exitCode, 217);
+    QCOMPARE(r.exitCode, kExitCodeStartupFailure);
     QCOMPARE(r.err.count('\n'), 1);
     QVERIFY2(r.err.startsWith("tetraeder: cannot start: no display available"), r.err.constData());
     QVERIFY(r.out.isEmpty());
@@ -116,7 +117,7 @@ class StartupTest : public QObject {
 
   // A display that is named but cannot be opened: Qt gives up with a fatal
   // error, which must not become an abort.
-  void unusableDisplayEndsWith217_data() {
+  void unusableDisplayEndsAsAFailedStart_data() {
     QTest::addColumn<QString>("variable");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QByteArray>("named");
@@ -129,7 +130,7 @@ class StartupTest : public QObject {
     QTest::newRow("unknown platform") << "QT_QPA_PLATFORM"
                                       << "nosuchplatform" << QByteArray("platform");
   }
-  void unusableDisplayEndsWith217() {
+  void unusableDisplayEndsAsAFailedStart() {
     QFETCH(QString, variable);
     QFETCH(QString, value);
     QFETCH(QByteArray, named);
@@ -137,7 +138,7 @@ class StartupTest : public QObject {
     env.insert(variable, value);
     const ChildResult r = RunChild({}, QStringLiteral(TETRAEDER_PROGRAM), env);
     QVERIFY2(!r.crashed, r.err.constData());
-    QCOMPARE(r.exitCode, 217);
+    QCOMPARE(r.exitCode, kExitCodeStartupFailure);
     QCOMPARE(r.err.count('\n'), 1);
     QVERIFY2(r.err.startsWith("tetraeder: cannot start: the display cannot be opened"),
              r.err.constData());
