@@ -12,8 +12,9 @@ namespace tetraeder {
 // system. Qt treats a display it cannot open as fatal and aborts the
 // process; while a guard lives, such a fatal message instead ends the start
 // as a failed one (StartupFailure: one line "<program>: cannot start: ..."
-// on stderr, the start-up failure exit code). Other messages are held back and handed on, in order,
-// to the previous handler when the guard ends, so a failed start prints one line only.
+// on stderr, the start-up failure exit code). Other messages are held back
+// and handed on, in order, to the previous handler when the guard ends, so
+// a failed start prints one line only.
 class PlatformStartGuard {
  public:
   PlatformStartGuard();
