@@ -43,15 +43,14 @@ class Application : public QApplication, private ReportHost {
 
   // Requests the end of the program: the event loop ends.
   void Terminate();
-  bool Terminated() const { return terminated_; }
+  bool EndRequested() const override { return terminated_; }
 
   // Every event is delivered through here; an error that escapes the
   // delivery goes to the reporter and the event counts as handled.
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
-  // What the reporter needs from Qt.
-  bool EndRequested() const override { return terminated_; }
+  // What else the reporter needs from Qt.
   void CancelMouseMode() override;
   DialogAnswer RunErrorDialog(const std::string& title, const std::string& text) override;
   [[noreturn]] void EndProgram(int exitCode) override;

@@ -17,7 +17,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/application_title.h"
 #include "app/guarded_call.h"
 #include "app/report_error.h"
 #include "app/startup.h"

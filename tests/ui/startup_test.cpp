@@ -25,7 +25,7 @@ int Child(int argc, char** argv, const QString&) {
   return RunProgram(argc, argv, [how] {
     auto* app = Application::Instance();
     QObject::connect(app, &QCoreApplication::aboutToQuit, [app] {
-      Say(QStringLiteral("terminated ") + QString::number(app->Terminated()));
+      Say(QStringLiteral("terminated ") + QString::number(app->EndRequested()));
     });
     TfMain* w = app->MainForm();
     if (!QTest::qWaitForWindowActive(w, kHangGuardMs)) Say(QStringLiteral("window not active"));
