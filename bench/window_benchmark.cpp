@@ -12,7 +12,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/application.h"
+#include "app/qt/application.h"
 #include "measures/measures.h"
 #include "ui_test_support.h"
 

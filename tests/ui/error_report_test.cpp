@@ -17,9 +17,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/guarded_call.h"
-#include "app/report_error.h"
-#include "app/startup.h"
+#include "app/qt/guarded_call.h"
+#include "app/qt/report_error.h"
+#include "app/qt/startup.h"
 #include "errors/exceptions.h"
 #include "numtext/numtext.h"
 #include "support/scoped_format_settings.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/keyboard_adapter.h"
+#include "app/qt/keyboard_adapter.h"
 #include "numtext/numtext.h"
 #include "support/scoped_format_settings.h"
 #include "ui_test_support.h"

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/application_title.h"
-#include "app/icons.h"
+#include "app/qt/icons.h"
 #include "numtext/numtext.h"
 #include "support/scoped_format_settings.h"
 #include "ui_test_support.h"

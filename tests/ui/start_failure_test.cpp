@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "app/display_check.h"
-#include "app/platform_start_guard.h"
+#include "app/qt/display_check.h"
+#include "app/qt/platform_start_guard.h"
 
 using namespace tetraeder;
 

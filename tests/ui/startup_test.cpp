@@ -2,7 +2,7 @@
 // runs, exit code 0 on every close path, and the start-up failure code
 // (217) with one line on stderr when no display can be opened.
 
-#include "app/startup.h"
+#include "app/qt/startup.h"
 
 #include <QDir>
 #include <QFileInfo>

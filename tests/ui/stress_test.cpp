@@ -22,8 +22,8 @@
 #include <random>
 #include <string_view>
 
-#include "app/application.h"
-#include "app/startup.h"
+#include "app/qt/application.h"
+#include "app/qt/startup.h"
 #include "errors/exceptions.h"
 #include "measures/measures.h"
 #include "numtext/numtext.h"

@@ -11,10 +11,10 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/application.h"
-#include "app/error_dialog.h"
 #include "app/error_text.h"
-#include "app/main_window.h"
+#include "app/qt/application.h"
+#include "app/qt/error_dialog.h"
+#include "app/qt/main_window.h"
 
 namespace tetraeder::test {
 

@@ -1,4 +1,4 @@
-#include "app/keyboard_adapter.h"
+#include "app/qt/keyboard_adapter.h"
 
 #include <QAbstractButton>
 #include <QFocusEvent>

@@ -1,4 +1,4 @@
-#include "app/icons.h"
+#include "app/qt/icons.h"
 
 #include <QPixmap>
 #include <QResource>

@@ -1,14 +1,14 @@
-#include "app/main_window.h"
+#include "app/qt/main_window.h"
 
 #include <QByteArray>
 #include <QCloseEvent>
 #include <string>
 #include <string_view>
 
-#include "app/close_button.h"
-#include "app/form_defaults.h"
-#include "app/guarded_call.h"
-#include "app/keyboard_adapter.h"
+#include "app/qt/close_button.h"
+#include "app/qt/form_defaults.h"
+#include "app/qt/guarded_call.h"
+#include "app/qt/keyboard_adapter.h"
 #include "measures/measures.h"
 #include "numtext/numtext.h"
 

@@ -1,3 +1,3 @@
-#include "app/startup.h"
+#include "app/qt/startup.h"
 
 int main(int argc, char** argv) { return tetraeder::RunProgram(argc, argv); }

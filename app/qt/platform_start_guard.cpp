@@ -1,4 +1,4 @@
-#include "app/platform_start_guard.h"
+#include "app/qt/platform_start_guard.h"
 
 #include <QString>
 #include <cstdio>

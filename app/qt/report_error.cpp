@@ -1,7 +1,7 @@
-#include "app/report_error.h"
+#include "app/qt/report_error.h"
 
-#include "app/application.h"
 #include "app/diagnostic.h"
+#include "app/qt/application.h"
 
 namespace tetraeder {
 

@@ -4,7 +4,7 @@
 #include <exception>
 #include <utility>
 
-#include "app/report_error.h"
+#include "app/qt/report_error.h"
 
 namespace tetraeder {
 

@@ -1,14 +1,14 @@
-#include "app/startup.h"
+#include "app/qt/startup.h"
 
 #include <QTimer>
 #include <exception>
 #include <memory>
 
-#include "app/application.h"
 #include "app/diagnostic.h"
-#include "app/display_check.h"
 #include "app/error_reporter.h"
-#include "app/platform_start_guard.h"
+#include "app/qt/application.h"
+#include "app/qt/display_check.h"
+#include "app/qt/platform_start_guard.h"
 #include "measures/measures.h"
 #include "numtext/numtext.h"
 

@@ -1,4 +1,4 @@
-#include "app/form_defaults.h"
+#include "app/qt/form_defaults.h"
 
 #include <QLabel>
 #include <QLineEdit>

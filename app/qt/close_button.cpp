@@ -1,8 +1,8 @@
-#include "app/close_button.h"
+#include "app/qt/close_button.h"
 
 #include <QPushButton>
 
-#include "app/icons.h"
+#include "app/qt/icons.h"
 
 namespace tetraeder {
 

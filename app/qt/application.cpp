@@ -1,4 +1,4 @@
-#include "app/application.h"
+#include "app/qt/application.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -7,9 +7,9 @@
 
 #include "app/application_title.h"
 #include "app/end_program.h"
-#include "app/error_dialog.h"
-#include "app/icons.h"
-#include "app/main_window.h"
+#include "app/qt/error_dialog.h"
+#include "app/qt/icons.h"
+#include "app/qt/main_window.h"
 
 namespace tetraeder {
 namespace {
