@@ -23,6 +23,8 @@ done
 render tetraeder_32.svg 32 tetraeder_32.png
 render tetraeder_16.svg 16 tetraeder_16.png
 render btn_close.svg 16 btn_close.png
+# The close glyph at twice the pixel density is drawn for its size too.
+render btn_close_32.svg 32 btn_close_32.png
 
 python3 "${here}/write_ico.py" "${res}/tetraeder.ico" \
   "${res}/tetraeder_256.png" "${res}/tetraeder_128.png" "${res}/tetraeder_64.png" \
@@ -33,4 +35,4 @@ python3 "${here}/write_ico.py" "${res}/tetraeder.ico" \
 python3 "${here}/write_argb.py" \
   "${res}/tetraeder_256.png" "${res}/tetraeder_128.png" "${res}/tetraeder_64.png" \
   "${res}/tetraeder_48.png" "${res}/tetraeder_32.png" "${res}/tetraeder_16.png" \
-  "${res}/btn_close.png"
+  "${res}/btn_close.png" "${res}/btn_close_32.png"

@@ -3,13 +3,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QStringList>
 
+#include "app/qt/screen_placement.h"
 #include "ui_main_window.h"
 
 namespace tetraeder {
 
 QFont ControlFont() {
-  QFont font(QStringLiteral("Arial"));
+  QFont font;
+  // Arial, else a face with Arial's metrics, else any sans-serif face: never
+  // a serif one.
+  font.setFamilies(
+      {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+  font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(21);
   font.setWeight(QFont::Normal);
   font.setItalic(false);
@@ -34,16 +41,31 @@ void SetUpField(QLineEdit* field) {
   field->setPalette(palette);
 }
 
+void SetUpResultField(QLineEdit* field) {
+  // The form gives these fields a yellow background; their text is black on
+  // it whatever the desktop's colours, so that a dark theme's light text
+  // does not vanish on the yellow.
+  QPalette palette = field->palette();
+  for (const QPalette::ColorGroup group :
+       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Base, kResultFieldYellow);
+    palette.setColor(group, QPalette::Text, Qt::black);
+    palette.setColor(group, QPalette::WindowText, Qt::black);
+  }
+  field->setPalette(palette);
+}
+
 void SetUpForm(Ui::TfMain& form, QWidget* window) {
   form.setupUi(window);
   for (QLabel* label : {form.Label1, form.Label2, form.Label3, form.Label4, form.Label5}) {
     SetUpLabel(label);
   }
+  for (QLineEdit* field : {form.e_vol, form.e_seitenf, form.e_oberf}) SetUpResultField(field);
   for (QLineEdit* field : {form.e_eingabe, form.e_vol, form.e_seitenf, form.e_oberf}) {
     SetUpField(field);
   }
-  // The frame's top left corner on the screen.
-  window->move(567, 309);
+  // The frame's top left corner on the screen, as far as the screen allows.
+  PlaceFrameOnScreen(window, QPoint(567, 309));
 }
 
 }  // namespace tetraeder

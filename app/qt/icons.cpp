@@ -1,22 +1,11 @@
 #include "app/qt/icons.h"
 
 #include <QPixmap>
-#include <QResource>
 #include <initializer_list>
 
-namespace tetraeder {
+#include "app/qt/raw_pixels.h"
 
-QImage RawPixelsImage(const QString& resourcePath, int size) {
-  const QResource resource(resourcePath);
-  const qint64 expectedBytes = qint64{size} * size * 4;
-  // Stored uncompressed, the data lives in the program image for the whole
-  // run, so the image can point at it instead of copying it.
-  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
-      resource.size() != expectedBytes) {
-    return {};
-  }
-  return QImage(resource.data(), size, size, size * 4, QImage::Format_ARGB32);
-}
+namespace tetraeder {
 
 namespace {
 
@@ -40,7 +29,12 @@ QIcon SmallApplicationIcon() { return IconOfSizes({48, 32, 16}); }
 QIcon CloseGlyph() {
   const QImage image = RawPixelsImage(QStringLiteral(":/glyphs/btn_close.argb"), 16);
   if (image.isNull()) return {};
-  return QIcon(QPixmap::fromImage(image));
+  QIcon icon(QPixmap::fromImage(image));
+  // Drawn for 32 px of its own: where a logical pixel has two device pixels
+  // the icon hands out this one instead of enlarging the 16 px picture.
+  const QImage doubled = RawPixelsImage(QStringLiteral(":/glyphs/btn_close_32.argb"), 32);
+  if (!doubled.isNull()) icon.addPixmap(QPixmap::fromImage(doubled));
+  return icon;
 }
 
 }  // namespace tetraeder

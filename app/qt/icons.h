@@ -2,16 +2,8 @@
 #define TETRAEDER_APP_ICONS_H
 
 #include <QIcon>
-#include <QImage>
-#include <QString>
 
 namespace tetraeder {
-
-// A compiled-in picture of size x size raw ARGB32 pixels (see
-// scripts/write_argb.py), shown straight from the program's own file: no
-// image decoding and no image-format plugins at start-up. A null image when
-// the resource is missing or does not hold size x size pixels.
-QImage RawPixelsImage(const QString& resourcePath, int size);
 
 // The application icon in its six sizes (256, 128, 64, 48, 32, 16) from
 // :/icons/tetraeder_<N>.argb. A null icon when the program was built without
@@ -22,8 +14,9 @@ QIcon ApplicationIcon();
 // needs on its first frame.
 QIcon SmallApplicationIcon();
 
-// The close button's 16 x 16 door glyph (:/glyphs/btn_close.argb), or a null
-// icon when it is not built in.
+// The close button's 16 x 16 door glyph (:/glyphs/btn_close.argb), with its
+// 32 x 32 drawing (:/glyphs/btn_close_32.argb) for screens of twice the
+// pixel density; a null icon when it is not built in.
 QIcon CloseGlyph();
 
 }  // namespace tetraeder

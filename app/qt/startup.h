@@ -7,9 +7,11 @@ namespace tetraeder {
 
 // The whole program: the floating-point environment, the regional number
 // settings, the application object, the main window, then the event loop
-// until the window closes. Returns the exit code (exit_codes.h): the normal
-// one at the normal end, the start-up failure code when the start fails.
-// `whenRunning`, if given, runs once the event loop has started.
+// until the window closes. Every argument after the program's name is
+// ignored, Qt's own options among them. Returns the exit code
+// (exit_codes.h): the normal one at the normal end, the start-up failure
+// code when the start fails. `whenRunning`, if given, runs once the event
+// loop has started.
 int RunProgram(int argc, char** argv, const std::function<void()>& whenRunning = {});
 
 }  // namespace tetraeder
