@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "app/application_title.h"
@@ -17,6 +19,98 @@
 
 using namespace tetraeder;
 using namespace tetraeder::test;
+
+namespace {
+
+// Relative luminance of an sRGB colour, as the WCAG contrast ratio uses it.
+double RelativeLuminance(QColor colour) {
+  const auto linear = [](int channel) {
+    const double v = channel / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) +
+         0.0722 * linear(colour.blue());
+}
+
+double ContrastRatio(QColor a, QColor b) {
+  const double la = RelativeLuminance(a);
+  const double lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text pixels of a widget as drawn: those that change when its text is
+// taken away. Of them, the one that stands out most from the background
+// under it is the text colour itself (the others are its anti-aliased
+// edges).
+struct DrawnText {
+  QColor colour;
+  QColor background;
+  double contrast = 0;  // 0: no text pixel at all
+};
+
+template <typename TextWidget>
+DrawnText Drawn(TextWidget* widget) {
+  const QString text = widget->text();
+  const QImage withText = widget->grab().toImage();
+  widget->setText(QString());
+  const QImage without = widget->grab().toImage();
+  widget->setText(text);
+  DrawnText drawn;
+  for (int y = 0; y < withText.height(); ++y) {
+    for (int x = 0; x < withText.width(); ++x) {
+      const QColor fore = withText.pixelColor(x, y);
+      const QColor back = without.pixelColor(x, y);
+      if (fore == back) continue;
+      if (const double ratio = ContrastRatio(fore, back); ratio > drawn.contrast) {
+        drawn = {fore, back, ratio};
+      }
+    }
+  }
+  return drawn;
+}
+
+QPalette DarkPaletteRoleByRole() {
+  QPalette p;
+  const QColor window(0x2b, 0x2b, 0x2b), base(0x1e, 0x1e, 0x1e), text(0xee, 0xee, 0xee);
+  for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(g, QPalette::Window, window);
+    p.setColor(g, QPalette::WindowText, text);
+    p.setColor(g, QPalette::Base, base);
+    p.setColor(g, QPalette::AlternateBase, window);
+    p.setColor(g, QPalette::Text, text);
+    p.setColor(g, QPalette::Button, QColor(0x35, 0x35, 0x35));
+    p.setColor(g, QPalette::ButtonText, text);
+    p.setColor(g, QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    p.setColor(g, QPalette::HighlightedText, Qt::white);
+  }
+  p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+  p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+  return p;
+}
+
+QPalette HighContrastPalette() {
+  QPalette p(Qt::white, Qt::black);  // white on black, the rest derived
+  p.setColor(QPalette::Base, Qt::black);
+  p.setColor(QPalette::Text, Qt::white);
+  p.setColor(QPalette::WindowText, Qt::white);
+  return p;
+}
+
+// Sets the application's palette for a test and puts the old one back.
+class ScopedPalette {
+ public:
+  explicit ScopedPalette(const QPalette& palette) : saved_(QApplication::palette()) {
+    QApplication::setPalette(palette);
+  }
+  ~ScopedPalette() { QApplication::setPalette(saved_); }
+  ScopedPalette(const ScopedPalette&) = delete;
+  ScopedPalette& operator=(const ScopedPalette&) = delete;
+
+ private:
+  QPalette saved_;
+};
+
+}  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -140,6 +234,11 @@ class MainWindowTest : public QObject {
     if (qobject_cast<QLabel*>(c) || qobject_cast<QLineEdit*>(c)) {
       const QFont f = c->font();
       QCOMPARE(f.family(), QStringLiteral("Arial"));
+      // Where neither Arial nor a face with its metrics is installed, the
+      // fallback is sans-serif, not a serif face.
+      QVERIFY2(f.families().mid(0, 2) == QStringList({"Arial", "Liberation Sans"}),
+               qPrintable(f.families().join(", ")));
+      QCOMPARE(f.styleHint(), QFont::SansSerif);
       QCOMPARE(f.pixelSize(), 21);
       QCOMPARE(f.weight(), QFont::Normal);
       QVERIFY(!f.italic());
@@ -173,6 +272,69 @@ class MainWindowTest : public QObject {
     // Drawn as such: a pixel inside the frame, away from the text.
     const QImage image = field->grab().toImage();
     QCOMPARE(QColor(image.pixel(field->width() - 6, field->height() / 2)), base);
+  }
+
+  // The result fields keep black text on their yellow whatever the
+  // desktop's colours; everything else keeps the desktop's colours.
+  void readableUnderEveryPalette_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("desktop default") << QApplication::palette();
+    QTest::newRow("dark, near-white text") << DarkPaletteRoleByRole();
+    QTest::newRow("dark, derived from a dark button colour")
+        << QPalette(QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a));
+    QTest::newRow("high contrast, white on black") << HighContrastPalette();
+  }
+  void readableUnderEveryPalette() {
+    QFETCH(QPalette, palette);
+    const ScopedPalette scoped(palette);
+    // A window started under that palette, with 10 computed.
+    w.reset();
+    w.reset(ShowMainWindow());
+    DefaultFormatSettings = TFormatSettings{U'.', U','};
+    w->e_eingabe->setText(QStringLiteral("10"));
+    QTest::mouseClick(w->b_berechne, Qt::LeftButton);
+    QCOMPARE(w->e_vol->text(), QStringLiteral("117.85"));
+
+    for (QLineEdit* field : {w->e_vol, w->e_seitenf, w->e_oberf}) {
+      const DrawnText drawn = Drawn(field);
+      qInfo("%s \"%s\": text %s on %s, contrast %.2f : 1", qPrintable(field->objectName()),
+            qPrintable(field->text()), qPrintable(drawn.colour.name()),
+            qPrintable(drawn.background.name()), drawn.contrast);
+      QVERIFY2(drawn.contrast >= 7.0, qPrintable(field->objectName()));
+      QCOMPARE(drawn.background, QColor(255, 255, 0));
+      // Read-only or in an inactive window the text stays black.
+      for (const QPalette::ColorGroup group : {QPalette::Inactive, QPalette::Disabled}) {
+        QCOMPARE(field->palette().color(group, QPalette::Text), QColor(Qt::black));
+        QCOMPARE(field->palette().color(group, QPalette::Base), QColor(255, 255, 0));
+      }
+    }
+
+    // The label and the input field draw in the palette's own colours.
+    const DrawnText label = Drawn(w->Label3);
+    QCOMPARE(label.colour, palette.color(QPalette::Active, QPalette::WindowText));
+    const DrawnText input = Drawn(w->e_eingabe);
+    QCOMPARE(input.colour, palette.color(QPalette::Active, QPalette::Text));
+    QCOMPARE(input.background, palette.color(QPalette::Active, QPalette::Base));
+  }
+
+  // With the fonts of the machine, no label runs into the control to its
+  // right, and the title line fits the window.
+  void labelsClearTheirNeighbours() {
+    const struct {
+      QLabel* label;
+      int limit;  // the left edge of what follows on the right
+    } cases[] = {
+        {w->Label1, w->width()},        {w->Label2, w->e_eingabe->x()}, {w->Label3, w->e_vol->x()},
+        {w->Label4, w->e_seitenf->x()}, {w->Label5, w->e_oberf->x()},
+    };
+    for (const auto& c : cases) {
+      const int right = c.label->x() + c.label->width();
+      QVERIFY2(right <= c.limit, qPrintable(QStringLiteral("%1 ends at %2, beyond %3 (%4)")
+                                                .arg(c.label->objectName())
+                                                .arg(right)
+                                                .arg(c.limit)
+                                                .arg(QFontInfo(c.label->font()).family())));
+    }
   }
 
   // A selection is only shown while its field has the focus in the active
