@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest>
 #include <cstdlib>
 
@@ -31,7 +32,20 @@ int Child(int argc, char** argv, const QString&) {
     if (!QTest::qWaitForWindowActive(w, kHangGuardMs)) Say(QStringLiteral("window not active"));
     QWidget* focus = QApplication::focusWidget();
     Say(QStringLiteral("main form is fMain ") + QString::number(w == fMain));
-    Say(QStringLiteral("title ") + w->windowTitle());
+    Say(QStringLiteral("title ") + w->windowTitle() + QStringLiteral(", on the screen ") +
+        w->windowHandle()->title());
+    Say(QStringLiteral("direction ") +
+        (QGuiApplication::layoutDirection() == Qt::LeftToRight ? QStringLiteral("left to right")
+                                                               : QStringLiteral("right to left")) +
+        QStringLiteral(", input field ") +
+        (w->e_eingabe->layoutDirection() == Qt::LeftToRight ? QStringLiteral("left to right")
+                                                            : QStringLiteral("right to left")));
+    // A style sheet, had one been applied, would paint the window magenta.
+    Say(QStringLiteral("style sheet ") +
+        (qApp->styleSheet().isEmpty() ? QStringLiteral("none") : qApp->styleSheet()) +
+        QStringLiteral(", magenta ") +
+        QString::number(w->grab().toImage().pixelColor(3, 3) == QColor(Qt::magenta)));
+    Say(QStringLiteral("style ") + qApp->style()->name());
     Say(QStringLiteral("frame ") + QString::number(w->frameGeometry().x()) + "," +
         QString::number(w->frameGeometry().y()));
     Say(QStringLiteral("client ") + QString::number(w->width()) + "x" +
@@ -91,21 +105,49 @@ class StartupTest : public QObject {
     const ChildResult r = RunChild({"--child", "run", how});
     QVERIFY2(!r.crashed, r.err.constData());
     QCOMPARE(r.exitCode, 0);
-    QCOMPARE(QString::fromUtf8(r.out), QStringLiteral("main form is fMain 1\n"
-                                                      "title Tetraeder\n"
-                                                      "frame 567,309\n"
-                                                      "client 433x251\n"
-                                                      "focus e_eingabe\n"
-                                                      "selected 0\n"
-                                                      "icon text startup_test\n"
-                                                      "application name startup_test\n"
-                                                      "initialised 1\n"
-                                                      "icon sizes 256 128 64 48 32 16\n"
-                                                      "closed\n"
-                                                      "terminated 1\n"
-                                                      "atexit\n"));
+    QCOMPARE(QString::fromUtf8(r.out), NormalRun());
   }
 
+  // The program takes no arguments, and Qt's own command-line options are
+  // none of its business: the window opens as always.
+  void commandLineChangesNothing() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile sheet(dir.filePath(QStringLiteral("magenta.qss")));
+    QVERIFY(sheet.open(QIODevice::WriteOnly));
+    sheet.write("* { background-color: magenta; }\n");
+    sheet.close();
+    const ChildResult r =
+        RunChild({"--child", "run", "button", "-stylesheet", sheet.fileName(), "-qwindowtitle",
+                  "Fremd", "-reverse", "-style", "windows", "--anything"});
+    QVERIFY2(!r.crashed, r.err.constData());
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(r.out), NormalRun());
+  }
+
+ private:
+  // What a child started as the program prints, then closes.
+  static QString NormalRun() {
+    return QStringLiteral(
+        "main form is fMain 1\n"
+        "title Tetraeder, on the screen Tetraeder\n"
+        "direction left to right, input field left to right\n"
+        "style sheet none, magenta 0\n"
+        "style fusion\n"
+        "frame 567,309\n"
+        "client 433x251\n"
+        "focus e_eingabe\n"
+        "selected 0\n"
+        "icon text startup_test\n"
+        "application name startup_test\n"
+        "initialised 1\n"
+        "icon sizes 256 128 64 48 32 16\n"
+        "closed\n"
+        "terminated 1\n"
+        "atexit\n");
+  }
+
+ private Q_SLOTS:
   void noDisplayEndsAsAFailedStart() {
     const ChildResult r = RunChild({}, QStringLiteral(TETRAEDER_PROGRAM), WithoutDisplay());
     QVERIFY2(!r.crashed, r.err.constData());
