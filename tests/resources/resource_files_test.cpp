@@ -84,7 +84,7 @@ TEST(RenderedPngs, AreRgbaEightBitNotInterlacedAtTheirSize) {
   } cases[] = {
       {"tetraeder_256.png", 256}, {"tetraeder_128.png", 128}, {"tetraeder_64.png", 64},
       {"tetraeder_48.png", 48},   {"tetraeder_32.png", 32},   {"tetraeder_16.png", 16},
-      {"btn_close.png", 16},
+      {"btn_close.png", 16},      {"btn_close_32.png", 32},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
