@@ -8,8 +8,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -81,9 +83,18 @@ class ScreenFitTest : public QObject {
  private:
   QTemporaryDir dir;
 
+  // Starts the program with `env` and returns what it reported.
+  static QStringList Run(QProcessEnvironment env, const QString& scale) {
+    env.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    if (!scale.isEmpty()) env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+    const ChildResult r = RunChild({"--child", "run"}, {}, env);
+    if (r.crashed || r.exitCode != 0) return {QStringLiteral("child failed: ") + r.err};
+    return QString::fromUtf8(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  }
+
   // Starts the program on offscreen screens of the given geometries (device
   // pixels) at the given scale factor and returns what it reported.
-  QStringList RunOn(const QList<QRect>& screens, const QString& scale) {
+  QStringList RunOffscreen(const QList<QRect>& screens, const QString& scale) {
     QJsonArray list;
     for (qsizetype i = 0; i < screens.size(); ++i) {
       const QRect& s = screens[i];
@@ -100,11 +111,38 @@ class ScreenFitTest : public QObject {
     file.close();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
-    env.remove(QStringLiteral("QT_SCALE_FACTOR"));
-    if (!scale.isEmpty()) env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
-    const ChildResult r = RunChild({"--child", "run"}, {}, env);
-    if (r.crashed || r.exitCode != 0) return {QStringLiteral("child failed: ") + r.err};
-    return QString::fromUtf8(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return Run(env, scale);
+  }
+
+  // Starts the program on an X server of its own (Xvfb) with one screen of
+  // the given size and no window manager, so no frame.
+  static QStringList RunOnXvfb(QSize screen, const QString& scale) {
+    QProcess xvfb;
+    // The server picks a free display and writes its number to stdout.
+    xvfb.start(
+        QStringLiteral("Xvfb"),
+        {"-displayfd", "1", "-screen", "0",
+         QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), "-nolisten", "tcp"});
+    if (!xvfb.waitForStarted(kHangGuardMs)) return {QStringLiteral("Xvfb did not start")};
+    QByteArray number;
+    while (!number.contains('\n') && xvfb.waitForReadyRead(kHangGuardMs)) {
+      number += xvfb.readAllStandardOutput();
+    }
+    QStringList lines;
+    if (number.contains('\n')) {
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert(QStringLiteral("DISPLAY"),
+                 QStringLiteral(":") + QString::fromLatin1(number.trimmed()));
+      env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+      env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+      env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+      lines = Run(env, scale);
+    } else {
+      lines = {QStringLiteral("Xvfb named no display")};
+    }
+    xvfb.terminate();
+    if (!xvfb.waitForFinished(kHangGuardMs)) xvfb.kill();
+    return lines;
   }
   int runs = 0;
 
@@ -139,6 +177,7 @@ class ScreenFitTest : public QObject {
   // pixels on each side (437 x 255 at scale 1, 435 x 253 logical pixels at
   // scale 2).
   void realWindow_data() {
+    QTest::addColumn<bool>("xvfb");
     QTest::addColumn<QList<QRect>>("screens");
     QTest::addColumn<QString>("scale");
     QTest::addColumn<QString>("frame");
@@ -146,30 +185,40 @@ class ScreenFitTest : public QObject {
     QTest::addColumn<QString>("source");
     const QString at1 = QStringLiteral("glyph 16x16 device pixels, ratio 1");
     const QString at2 = QStringLiteral("glyph 32x32 device pixels, ratio 2");
-    QTest::newRow("1280 x 1024") << QList<QRect>{{0, 0, 1280, 1024}} << QString()
+    QTest::newRow("1280 x 1024") << false << QList<QRect>{{0, 0, 1280, 1024}} << QString()
                                  << "567,309 437x255" << at1 << "16 px";
-    QTest::newRow("800 x 600") << QList<QRect>{{0, 0, 800, 600}} << QString() << "363,309 437x255"
-                               << at1 << "16 px";
-    QTest::newRow("400 x 200") << QList<QRect>{{0, 0, 400, 200}} << QString() << "0,0 437x255"
-                               << at1 << "16 px";
-    QTest::newRow("1600 x 1000 at scale 1")
-        << QList<QRect>{{0, 0, 1600, 1000}} << QString() << "567,309 437x255" << at1 << "16 px";
-    QTest::newRow("1600 x 1000 at scale 2") << QList<QRect>{{0, 0, 1600, 1000}} << "2"
+    QTest::newRow("800 x 600") << false << QList<QRect>{{0, 0, 800, 600}} << QString()
+                               << "363,309 437x255" << at1 << "16 px";
+    QTest::newRow("400 x 200") << false << QList<QRect>{{0, 0, 400, 200}} << QString()
+                               << "0,0 437x255" << at1 << "16 px";
+    QTest::newRow("1600 x 1000 at scale 1") << false << QList<QRect>{{0, 0, 1600, 1000}}
+                                            << QString() << "567,309 437x255" << at1 << "16 px";
+    QTest::newRow("1600 x 1000 at scale 2") << false << QList<QRect>{{0, 0, 1600, 1000}} << "2"
                                             << "365,247 435x253" << at2 << "32 px";
-    QTest::newRow("2880 x 1800 at scale 2") << QList<QRect>{{0, 0, 2880, 1800}} << "2"
+    QTest::newRow("2880 x 1800 at scale 2") << false << QList<QRect>{{0, 0, 2880, 1800}} << "2"
                                             << "567,309 435x253" << at2 << "32 px";
     // The place is on the left screen, and the window goes wholly onto it.
     QTest::newRow("two 800 x 600 side by side")
-        << QList<QRect>{{0, 0, 800, 600}, {800, 0, 800, 600}} << QString() << "363,309 437x255"
-        << at1 << "16 px";
+        << false << QList<QRect>{{0, 0, 800, 600}, {800, 0, 800, 600}} << QString()
+        << "363,309 437x255" << at1 << "16 px";
+    // The X11 platform, without a window manager and so without a frame.
+    QTest::newRow("Xvfb 800 x 600") << true << QList<QRect>{{0, 0, 800, 600}} << QString()
+                                    << "367,309 433x251" << at1 << "16 px";
+    QTest::newRow("Xvfb 1600 x 1000 at scale 2") << true << QList<QRect>{{0, 0, 1600, 1000}} << "2"
+                                                 << "367,249 433x251" << at2 << "32 px";
   }
   void realWindow() {
+    QFETCH(bool, xvfb);
     QFETCH(QList<QRect>, screens);
     QFETCH(QString, scale);
     QFETCH(QString, frame);
     QFETCH(QString, glyph);
     QFETCH(QString, source);
-    const QStringList lines = RunOn(screens, scale);
+    if (xvfb && QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
+      QSKIP("Xvfb is not installed");
+    }
+    const QStringList lines =
+        xvfb ? RunOnXvfb(screens.front().size(), scale) : RunOffscreen(screens, scale);
     qInfo("%s", qPrintable(lines.join(QStringLiteral("; "))));
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0], QStringLiteral("frame ") + frame);
