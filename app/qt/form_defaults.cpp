@@ -12,10 +12,11 @@ namespace tetraeder {
 
 QFont ControlFont() {
   QFont font;
-  // Arial, else a face with Arial's metrics, else any sans-serif face: never
-  // a serif one.
-  font.setFamilies(
-      {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+  // Arial, else a face with Arial's widths (Liberation Sans and Arimo are
+  // made to match it, Nimbus Sans matches Helvetica, whose widths Arial
+  // shares), else any sans-serif face: never a serif one.
+  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                    QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans")});
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(21);
   font.setWeight(QFont::Normal);
