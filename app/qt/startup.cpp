@@ -15,13 +15,13 @@
 namespace tetraeder {
 
 int RunProgram(int argc, char** argv, const std::function<void()>& whenRunning) {
-  // Before the application object exists nothing can be shown: an error
-  // ends the start with one diagnostic line.
   // The program takes no command-line arguments, and Qt's own options
   // (-stylesheet, -reverse, -qwindowtitle, ...) must not act either: Qt
   // sees the program's name only. Both live as long as the application.
   int qtArgc = argc > 0 ? 1 : 0;
   char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+  // Before the application object exists nothing can be shown: an error
+  // ends the start with one diagnostic line.
   std::unique_ptr<Application> app;
   try {
     InitFloatEnvironment();
