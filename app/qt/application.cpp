@@ -10,6 +10,7 @@
 #include "app/qt/error_dialog.h"
 #include "app/qt/icons.h"
 #include "app/qt/main_window.h"
+#include "app/qt/qt_translations.h"
 
 namespace tetraeder {
 namespace {
@@ -61,6 +62,8 @@ void Application::Initialize() {
   // the large ones follow once the window is on the screen (Run).
   const QIcon icon = SmallApplicationIcon();
   if (!icon.isNull()) setWindowIcon(icon);
+  // Qt's own texts in the desktop's language.
+  InstallQtTranslations(QLocale::system());
   // Only the main window's close path ends the program.
   setQuitOnLastWindowClosed(false);
   initialized_ = true;
