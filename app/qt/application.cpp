@@ -7,6 +7,7 @@
 
 #include "app/application_title.h"
 #include "app/end_program.h"
+#include "app/qt/clipboard_handover.h"
 #include "app/qt/error_dialog.h"
 #include "app/qt/icons.h"
 #include "app/qt/main_window.h"
@@ -111,6 +112,11 @@ DialogAnswer Application::RunErrorDialog(const std::string& title, const std::st
   return AskErrorDialog(QString::fromStdString(title), QString::fromStdString(text));
 }
 
-void Application::EndProgram(int exitCode) { EndProgramNow(exitCode); }
+void Application::EndProgram(int exitCode) {
+  // The process ends without Qt's own clean-up, which would hand a copied
+  // error text to the desktop's clipboard manager.
+  HandClipboardToManager();
+  EndProgramNow(exitCode);
+}
 
 }  // namespace tetraeder
