@@ -21,7 +21,7 @@ case "${1:-run}" in
       xvfb xauth xdotool xclip x11-utils libx11-dev
       # the screen-reader test on the accessibility bus, the clipboard
       # manager stand-in
-      dbus at-spi2-core python3-pyatspi python3-xlib
+      dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-xlib
       # fuzzing and the sanitizer run-times
       clang libclang-rt-14-dev
       # desktop install checks, and the Windows resource script compiled as a check
