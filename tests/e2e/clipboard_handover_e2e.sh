@@ -5,13 +5,17 @@
 # ends the program with exit code 0, and the text is still on the clipboard,
 # now served by the manager, which got it from the program before it ended.
 #
-#   clipboard_handover_e2e.sh PROGRAM
+#   clipboard_handover_e2e.sh PROGRAM [silent]
+#
+# With "silent" the manager owns its selection but never answers: the
+# program must still end after Cancel, with exit code 0.
 #
 # Exit code 77 (skipped) when Xvfb, xdotool, xclip or Python's Xlib is
 # missing. Stops only the processes it started, by their process ids.
 set -uo pipefail
 
 program=$1
+mode=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
 
@@ -65,7 +69,9 @@ export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 echo "Xvfb on $DISPLAY (pid $xvfb_pid)"
 
-"$python" "$here/fake_clipboard_manager.py" >"$work/manager.out" 2>"$work/manager.err" &
+manager_options=()
+[ "$mode" = silent ] && manager_options=(--silent)
+"$python" "$here/fake_clipboard_manager.py" "${manager_options[@]}" >"$work/manager.out" 2>"$work/manager.err" &
 manager_pid=$!
 wait_for $guard grep -qx ready "$work/manager.out" || fail "the clipboard manager did not start"
 
@@ -111,6 +117,10 @@ wait "$app_pid"
 rc=$?
 app_pid=""
 [ "$rc" -eq 0 ] || fail "exit code $rc"
+if [ "$mode" = silent ]; then
+  echo "PASS: exit code 0 although the clipboard manager never answered"
+  exit 0
+fi
 
 # The manager got the text from the program before it ended, and serves it.
 grep -qx "saved ${#expected} bytes" "$work/manager.out" || fail "the manager saved nothing"

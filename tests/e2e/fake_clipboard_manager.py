@@ -7,6 +7,9 @@ the clipboard as UTF8_STRING from its owner, answers the program, takes the
 CLIPBOARD selection itself and from then on serves the saved text. Prints
 "ready" once it owns CLIPBOARD_MANAGER and "saved N bytes" after a save, one
 line each, flushed. Ends when it loses CLIPBOARD_MANAGER or is killed.
+
+With --silent it owns CLIPBOARD_MANAGER but answers nothing, as a manager
+that hangs.
 """
 import sys
 
@@ -34,6 +37,7 @@ d.flush()
 if d.get_selection_owner(CLIPBOARD_MANAGER) != window:
     sys.exit("cannot own CLIPBOARD_MANAGER")
 print("ready", flush=True)
+silent = "--silent" in sys.argv[1:]
 
 
 def notify(request, selection, prop):
@@ -48,6 +52,8 @@ saved = None
 pending = None  # the SAVE_TARGETS request being served
 while True:
     e = d.next_event()
+    if silent:
+        continue
     if e.type == X.SelectionRequest:
         if e.selection == CLIPBOARD_MANAGER and e.target == SAVE_TARGETS and pending is None:
             pending = e
