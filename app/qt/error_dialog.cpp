@@ -21,16 +21,12 @@
 namespace tetraeder {
 namespace {
 
-// For screen readers the dialog is an alert: its name is the title, its
-// description the text as drawn.
-class ErrorDialogAccessible : public QAccessibleWidget {
- public:
-  explicit ErrorDialogAccessible(QWidget* dialog)
-      : QAccessibleWidget(dialog, QAccessible::AlertMessage) {}
-};
-
+// For screen readers the dialog is an alert; its name is the title, its
+// description the text as drawn (set by the dialog).
 QAccessibleInterface* ErrorDialogAccessibleFactory(const QString& /*className*/, QObject* object) {
-  if (auto* dialog = qobject_cast<ErrorDialog*>(object)) return new ErrorDialogAccessible(dialog);
+  if (auto* dialog = qobject_cast<ErrorDialog*>(object)) {
+    return new QAccessibleWidget(dialog, QAccessible::AlertMessage);
+  }
   return nullptr;
 }
 
