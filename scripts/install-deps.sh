@@ -4,11 +4,12 @@
 # and analysis tools ("test"). Does nothing when everything is there.
 set -euo pipefail
 
-# Building and running: compiler, CMake, Ninja, Qt, and a metric twin of
-# Arial for the window's fonts.
+# Building and running: compiler, CMake, Ninja, Qt with its translations of
+# its own texts (context menus), XCB (the clipboard's hand-over at the end),
+# and a metric twin of Arial for the window's fonts.
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev fonts-liberation
+  qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n fonts-liberation
 )
 case "${1:-run}" in
   run) ;;
@@ -18,6 +19,9 @@ case "${1:-run}" in
       googletest libgtest-dev libgmock-dev libbenchmark-dev locales python3
       # the end-to-end test and the start-up benchmark on their own X server
       xvfb xauth xdotool xclip x11-utils libx11-dev
+      # the screen-reader test on the accessibility bus, the clipboard
+      # manager stand-in
+      dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-xlib
       # fuzzing and the sanitizer run-times
       clang libclang-rt-14-dev
       # desktop install checks, and the Windows resource script compiled as a check

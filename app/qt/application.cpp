@@ -7,9 +7,11 @@
 
 #include "app/application_title.h"
 #include "app/end_program.h"
+#include "app/qt/clipboard_handover.h"
 #include "app/qt/error_dialog.h"
 #include "app/qt/icons.h"
 #include "app/qt/main_window.h"
+#include "app/qt/qt_translations.h"
 
 namespace tetraeder {
 namespace {
@@ -61,6 +63,8 @@ void Application::Initialize() {
   // the large ones follow once the window is on the screen (Run).
   const QIcon icon = SmallApplicationIcon();
   if (!icon.isNull()) setWindowIcon(icon);
+  // Qt's own texts in the desktop's language.
+  InstallQtTranslations(QLocale::system());
   // Only the main window's close path ends the program.
   setQuitOnLastWindowClosed(false);
   initialized_ = true;
@@ -108,6 +112,11 @@ DialogAnswer Application::RunErrorDialog(const std::string& title, const std::st
   return AskErrorDialog(QString::fromStdString(title), QString::fromStdString(text));
 }
 
-void Application::EndProgram(int exitCode) { EndProgramNow(exitCode); }
+void Application::EndProgram(int exitCode) {
+  // The process ends without Qt's own clean-up, which would hand a copied
+  // error text to the desktop's clipboard manager.
+  HandClipboardToManager();
+  EndProgramNow(exitCode);
+}
 
 }  // namespace tetraeder

@@ -1,5 +1,7 @@
 #include "app/qt/error_dialog.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
@@ -14,15 +16,39 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include "app/error_display_text.h"
+
 namespace tetraeder {
+namespace {
+
+// For screen readers the dialog is an alert; its name is the title, its
+// description the text as drawn (set by the dialog).
+QAccessibleInterface* ErrorDialogAccessibleFactory(const QString& /*className*/, QObject* object) {
+  if (auto* dialog = qobject_cast<ErrorDialog*>(object)) {
+    return new QAccessibleWidget(dialog, QAccessible::AlertMessage);
+  }
+  return nullptr;
+}
+
+void InstallAccessibleFactoryOnce() {
+  static const bool installed = [] {
+    QAccessible::installFactory(ErrorDialogAccessibleFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace
 
 ErrorDialog::ErrorDialog(const QString& title, const QString& text, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
+      composedText_(text),
       icon_(new QLabel(this)),
       text_(new QLabel(this)),
       ok_(new QPushButton(QStringLiteral("&OK"), this)),
       cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
+  InstallAccessibleFactoryOnce();
   setWindowTitle(title);
   setWindowModality(Qt::ApplicationModal);
 
@@ -35,8 +61,12 @@ ErrorDialog::ErrorDialog(const QString& title, const QString& text, QWidget* par
 
   text_->setObjectName(QStringLiteral("text"));
   text_->setTextFormat(Qt::PlainText);
-  text_->setText(text);
+  // Drawn so that nothing in the user's text can pass for the fixed lines;
+  // Ctrl+C still copies the text itself.
+  const QString drawn = QString::fromStdString(ErrorDisplayText(text.toStdString()));
+  text_->setText(drawn);
   text_->setWordWrap(false);
+  setAccessibleDescription(drawn);
 
   // The message quotes the user's text, which may be a whole pasted page on
   // one line. The dialog grows with the text up to three quarters of the
@@ -46,6 +76,8 @@ ErrorDialog::ErrorDialog(const QString& title, const QString& text, QWidget* par
   textArea->setObjectName(QStringLiteral("textArea"));
   textArea->setFrameShape(QFrame::NoFrame);
   textArea->setBackgroundRole(QPalette::Window);
+  // The text is read, not worked with: Tab goes between the two buttons only.
+  textArea->setFocusPolicy(Qt::NoFocus);
   textArea->setWidget(text_);
   const QSize wanted = text_->sizeHint();
   const QRect screenArea =
@@ -86,7 +118,9 @@ DialogAnswer ErrorDialog::Ask() {
   return exec() == QDialog::Accepted ? DialogAnswer::kOk : DialogAnswer::kCancel;
 }
 
-QString ErrorDialog::Text() const { return text_->text(); }
+QString ErrorDialog::Text() const { return composedText_; }
+
+QString ErrorDialog::ShownText() const { return text_->text(); }
 
 void ErrorDialog::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {

@@ -11,8 +11,10 @@ class QPushButton;
 
 namespace tetraeder {
 
-// The modal error dialog: the error icon, the text exactly as given (plain
-// text, its line breaks shown as such), and the buttons "&OK" then "Cancel".
+// The modal error dialog: the error icon, the text (plain text, the message
+// drawn with its control characters visible and its direction isolated, then
+// the fixed lines; see ErrorDisplayText), and the buttons "&OK" then
+// "Cancel", the only controls that take the focus.
 // OK is the default button (Enter); Escape, Alt+F4 and the close box answer
 // Cancel. Ctrl+C puts the text on the clipboard and leaves the dialog open.
 class ErrorDialog : public QDialog {
@@ -24,7 +26,10 @@ class ErrorDialog : public QDialog {
   // Runs the dialog application-modal and returns the user's answer.
   DialogAnswer Ask();
 
+  // The text as given, what Ctrl+C copies.
   QString Text() const;
+  // The text as drawn.
+  QString ShownText() const;
   QPushButton* OkButton() const { return ok_; }
   QPushButton* CancelButton() const { return cancel_; }
   QLabel* IconLabel() const { return icon_; }
@@ -33,6 +38,7 @@ class ErrorDialog : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  const QString composedText_;
   QLabel* icon_;
   QLabel* text_;
   QPushButton* ok_;

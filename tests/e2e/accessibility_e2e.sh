@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# End-to-end test on the real accessibility bus: a private D-Bus session,
+# the accessibility bus started in it through D-Bus activation
+# (at-spi-bus-launcher) and switched on as a screen reader does, its own
+# Xvfb server, and the real program on it. Types 10, presses "Berechne" and
+# reads from the bus, as a screen reader would (pyatspi), the field named
+# "Volumen" holding "117.85"; then "abc" brings up the error dialog, which
+# must appear as an alert with its text; Escape ends the program with exit
+# code 0. Prints the tree the bus shows.
+#
+#   accessibility_e2e.sh PROGRAM
+#
+# Exit code 77 (skipped) when a tool is missing. Stops only the processes it
+# started, by their process ids; the D-Bus session ends with the script.
+set -uo pipefail
+
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+python=/usr/bin/python3
+
+for tool in Xvfb xdotool dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
+done
+if ! "$python" -c 'import pyatspi' 2>/dev/null; then
+  echo "SKIP: python3-pyatspi is not installed"
+  exit 77
+fi
+
+# Everything below runs in a D-Bus session of its own.
+if [ -z "${TETRAEDER_A11Y_SESSION:-}" ]; then
+  TETRAEDER_A11Y_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+stop() { [ -n "$1" ] && kill -0 "$1" 2>/dev/null && { kill "$1"; wait "$1" 2>/dev/null; }; }
+cleanup() {
+  stop "$app_pid"
+  stop "$xvfb_pid"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  for f in "$work"/app.err "$work"/xvfb.log; do
+    [ -s "$f" ] && { echo "--- $f"; cat "$f"; }
+  done
+  exit 1
+}
+
+# Every wait is a hang guard of a minute, for something that must happen.
+guard=60
+wait_for() {
+  local seconds=$1; shift
+  local end=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -ge $end ] && return 1
+    sleep 0.1
+  done
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for $guard test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+echo "Xvfb on $DISPLAY (pid $xvfb_pid)"
+
+# Asking for the accessibility bus's address starts it (D-Bus activation of
+# at-spi-bus-launcher) and returns once it runs; a screen reader then
+# switches accessibility on.
+bus() { timeout $guard dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@"; }
+bus org.a11y.Bus.GetAddress >"$work/bus" 2>&1 || fail "no accessibility bus: $(cat "$work/bus")"
+bus org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+  variant:boolean:true >/dev/null || fail "cannot switch accessibility on"
+
+# "." as decimal separator and no thousands separator.
+LC_ALL=C.UTF-8 "$program" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+
+visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
+main_window() { visible_windows '^Tetraeder$' | head -n1; }
+has_main_window() { [ -n "$(main_window)" ]; }
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+wait_for $guard has_main_window || fail "the main window did not appear"
+wid=$(main_window)
+wait_for $guard has_focus "$wid" || fail "the window has no keyboard focus"
+berechne() { xdotool mousemove --window "$wid" 368 141 click 1; }
+read_bus() { "$python" "$here/read_accessibility.py" tetraeder "$@"; }
+
+# The "0" in the input field is selected at start: typing replaces it.
+xdotool type --delay 60 "10"
+berechne
+echo "--- after 10 and \"Berechne\":"
+read_bus wait-field Volumen 117.85 || fail "the bus shows no field \"Volumen\" holding 117.85"
+
+# Four times Shift+Tab from "Berechne" to the input field; "abc" replaces
+# its selected text; "Berechne" brings up the error dialog.
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab
+xdotool type --delay 60 "abc"
+berechne
+echo "--- the error dialog:"
+read_bus wait-alert '"abc" is an invalid float.' || fail "the bus shows no alert with the error text"
+
+# Escape answers Cancel: the program ends with exit code 0.
+xdotool key Escape
+end=$((SECONDS + guard))
+while kill -0 "$app_pid" 2>/dev/null; do
+  [ $SECONDS -ge $end ] && fail "the program did not end after Escape"
+  sleep 0.1
+done
+wait "$app_pid"
+rc=$?
+app_pid=""
+[ "$rc" -eq 0 ] || fail "exit code $rc"
+echo "PASS: \"Volumen\" read as 117.85 and the error dialog as an alert, exit code 0"

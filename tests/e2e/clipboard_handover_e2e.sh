@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# End-to-end test of the clipboard's hand-over: on its own Xvfb server with
+# a stand-in clipboard manager (fake_clipboard_manager.py), the real program
+# shows the error dialog for "abc", Ctrl+C copies the dialog's text, Cancel
+# ends the program with exit code 0, and the text is still on the clipboard,
+# now served by the manager, which got it from the program before it ended.
+#
+#   clipboard_handover_e2e.sh PROGRAM [silent]
+#
+# With "silent" the manager owns its selection but never answers: the
+# program must still end after Cancel, with exit code 0.
+#
+# Exit code 77 (skipped) when Xvfb, xdotool, xclip or Python's Xlib is
+# missing. Stops only the processes it started, by their process ids.
+set -uo pipefail
+
+program=$1
+mode=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
+python=/usr/bin/python3
+
+for tool in Xvfb xdotool xclip; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
+done
+if ! "$python" -c 'import Xlib' 2>/dev/null; then
+  echo "SKIP: python3-xlib is not installed"
+  exit 77
+fi
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+manager_pid=""
+stop() { [ -n "$1" ] && kill -0 "$1" 2>/dev/null && { kill "$1"; wait "$1" 2>/dev/null; }; }
+cleanup() {
+  stop "$app_pid"
+  stop "$manager_pid"
+  stop "$xvfb_pid"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  for f in "$work"/app.err "$work"/manager.out "$work"/manager.err "$work"/xvfb.log; do
+    [ -s "$f" ] && { echo "--- $f"; cat "$f"; }
+  done
+  exit 1
+}
+
+# Every wait is a hang guard of a minute, for something that must happen.
+guard=60
+wait_for() {
+  local seconds=$1; shift
+  local end=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -ge $end ] && return 1
+    sleep 0.1
+  done
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for $guard test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+echo "Xvfb on $DISPLAY (pid $xvfb_pid)"
+
+manager_options=()
+[ "$mode" = silent ] && manager_options=(--silent)
+"$python" "$here/fake_clipboard_manager.py" "${manager_options[@]}" >"$work/manager.out" 2>"$work/manager.err" &
+manager_pid=$!
+wait_for $guard grep -qx ready "$work/manager.out" || fail "the clipboard manager did not start"
+
+LC_ALL=C.UTF-8 "$program" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+
+visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
+main_window() { visible_windows '^Tetraeder$' | head -n1; }
+has_main_window() { [ -n "$(main_window)" ]; }
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+wait_for $guard has_main_window || fail "the main window did not appear"
+wid=$(main_window)
+wait_for $guard has_focus "$wid" || fail "the window has no keyboard focus"
+
+# "abc" replaces the selected "0"; "Berechne" brings up the error dialog.
+xdotool type --delay 60 "abc"
+xdotool mousemove --window "$wid" 368 141 click 1
+error_dialog() {
+  local id
+  for id in $(visible_windows '^tetraeder$'); do
+    [ "$id" != "$wid" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+wait_for $guard error_dialog >/dev/null || fail "no error dialog appeared"
+did=$(error_dialog)
+wait_for $guard has_focus "$did" || fail "the dialog has no keyboard focus"
+
+expected=$'"abc" is an invalid float.\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to kill the program.'
+clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+xdotool key ctrl+c
+wait_for $guard clipboard_is "$expected" || fail "Ctrl+C did not put the dialog's text on the clipboard"
+grep -q saved "$work/manager.out" && fail "the manager saved something before Cancel"
+
+# Tab from OK to Cancel, Space presses it: the program ends with exit code 0.
+xdotool key Tab space
+end=$((SECONDS + guard))
+while kill -0 "$app_pid" 2>/dev/null; do
+  [ $SECONDS -ge $end ] && fail "the program did not end after Cancel"
+  sleep 0.1
+done
+wait "$app_pid"
+rc=$?
+app_pid=""
+[ "$rc" -eq 0 ] || fail "exit code $rc"
+if [ "$mode" = silent ]; then
+  echo "PASS: exit code 0 although the clipboard manager never answered"
+  exit 0
+fi
+
+# The manager got the text from the program before it ended, and serves it.
+grep -qx "saved ${#expected} bytes" "$work/manager.out" || fail "the manager saved nothing"
+clipboard_is "$expected" || fail "after Cancel the clipboard holds '$(xclip -o -selection clipboard 2>&1)'"
+echo "PASS: exit code 0, $(grep saved "$work/manager.out"), the clipboard still holds the dialog's text"
