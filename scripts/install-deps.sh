@@ -4,11 +4,11 @@
 # and analysis tools ("test"). Does nothing when everything is there.
 set -euo pipefail
 
-# Building and running: compiler, CMake, Ninja, Qt, and a metric twin of
-# Arial for the window's fonts.
+# Building and running: compiler, CMake, Ninja, Qt with its Wayland platform
+# plugin, and a metric twin of Arial for the window's fonts.
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev fonts-liberation
+  qt6-base-dev libgl-dev qt6-wayland fonts-liberation
 )
 case "${1:-run}" in
   run) ;;
@@ -18,6 +18,8 @@ case "${1:-run}" in
       googletest libgtest-dev libgmock-dev libbenchmark-dev locales python3
       # the end-to-end test and the start-up benchmark on their own X server
       xvfb xauth xdotool xclip x11-utils libx11-dev
+      # the program on a headless Wayland compositor
+      weston
       # fuzzing and the sanitizer run-times
       clang libclang-rt-14-dev
       # desktop install checks, and the Windows resource script compiled as a check
