@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# install-deps.sh [run|test]: installs the Debian packages that building and
-# running the calculator need ("run", the default), or those plus the test
+# install-deps.sh [run|package|test]: installs the Debian packages that
+# building and running the calculator need ("run", the default), those plus
+# the tools that build its Debian package ("package"), or those plus the test
 # and analysis tools ("test"). Does nothing when everything is there.
 set -euo pipefail
 
@@ -10,10 +11,15 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-wayland fonts-liberation
 )
+# The Debian package: dpkg-shlibdeps (dpkg-dev) and file find the libraries
+# the program links.
+package_tools=(dpkg-dev file)
 case "${1:-run}" in
   run) ;;
+  package) packages+=("${package_tools[@]}") ;;
   test)
     packages+=(
+      "${package_tools[@]}"
       # unit tests, window tests, benchmarks
       googletest libgtest-dev libgmock-dev libbenchmark-dev locales python3
       # the end-to-end test and the start-up benchmark on their own X server
@@ -24,10 +30,12 @@ case "${1:-run}" in
       clang libclang-rt-14-dev
       # desktop install checks, and the Windows resource script compiled as a check
       desktop-file-utils appstream binutils-mingw-w64-x86-64
+      # the Debian package's check
+      lintian
     )
     ;;
   *)
-    echo "usage: $0 [run|test]" >&2
+    echo "usage: $0 [run|package|test]" >&2
     exit 2
     ;;
 esac

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QtTest>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "app/qt/startup.h"
 #include "app/qt/termination_signals.h"
@@ -151,7 +153,11 @@ class TerminationTest : public QObject {
   }
   void ignoredSignalStaysIgnored() {
     QFETCH(int, signal);
-    const ScopedHandler ignored(signal, SIG_IGN);
+    // This signal ignored, the others at their default.
+    std::vector<std::unique_ptr<ScopedHandler>> handlers;
+    for (const int s : TerminationSignals::kSignals) {
+      handlers.push_back(std::make_unique<ScopedHandler>(s, s == signal ? SIG_IGN : SIG_DFL));
+    }
     const TerminationSignals termination([] {});
     QVERIFY(HandlerOf(signal) == SIG_IGN);
     for (const int other : TerminationSignals::kSignals) {
