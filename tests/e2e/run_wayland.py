@@ -106,6 +106,12 @@ def run(program, screenshot, runtime):
         print(f"weston (pid {weston.pid}) on {runtime}/{SOCKET}")
 
         app_env = dict(env, QT_QPA_PLATFORM="wayland")
+        if "ASAN_OPTIONS" in app_env:
+            # What Qt's Wayland client keeps to the end is suppressed in
+            # tests/lsan.supp by its library's name; LeakSanitizer sees that
+            # frame only with the slow unwinder (libwayland-client, which
+            # allocates, keeps no frame pointers).
+            app_env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         for number in SIGNALS:
             name = signal.Signals(number).name
             out_path = os.path.join(runtime, "app.out")
