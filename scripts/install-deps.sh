@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
-# install-deps.sh [run|test]: installs the Debian packages that building and
-# running the calculator need ("run", the default), or those plus the test
+# install-deps.sh [run|package|test]: installs the Debian packages that
+# building and running the calculator need ("run", the default), those plus
+# the tools that build its Debian package ("package"), or those plus the test
 # and analysis tools ("test"). Does nothing when everything is there.
 set -euo pipefail
 
-# Building and running: compiler, CMake, Ninja, Qt with its translations of
-# its own texts (context menus), XCB (the clipboard's hand-over at the end),
-# and a metric twin of Arial for the window's fonts.
+# Building and running: compiler, CMake, Ninja, Qt with its Wayland platform
+# plugin and its translations of its own texts (context menus), XCB (the
+# clipboard's hand-over at the end), and a metric twin of Arial for the
+# window's fonts.
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n fonts-liberation
+  qt6-base-dev libgl-dev libxcb1-dev qt6-wayland qt6-translations-l10n fonts-liberation
 )
+# The Debian package: dpkg-shlibdeps (dpkg-dev) and file find the libraries
+# the program links.
+package_tools=(dpkg-dev file)
 case "${1:-run}" in
   run) ;;
+  package) packages+=("${package_tools[@]}") ;;
   test)
     packages+=(
+      "${package_tools[@]}"
       # unit tests, window tests, benchmarks
       googletest libgtest-dev libgmock-dev libbenchmark-dev locales python3
       # the end-to-end test and the start-up benchmark on their own X server
@@ -22,14 +29,18 @@ case "${1:-run}" in
       # the screen-reader test on the accessibility bus, the clipboard
       # manager stand-in
       dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-xlib
+      # the program on a headless Wayland compositor
+      weston
       # fuzzing and the sanitizer run-times
       clang libclang-rt-14-dev
       # desktop install checks, and the Windows resource script compiled as a check
       desktop-file-utils appstream binutils-mingw-w64-x86-64
+      # the Debian package's check
+      lintian
     )
     ;;
   *)
-    echo "usage: $0 [run|test]" >&2
+    echo "usage: $0 [run|package|test]" >&2
     exit 2
     ;;
 esac

@@ -9,6 +9,7 @@
 #include "app/qt/application.h"
 #include "app/qt/display_check.h"
 #include "app/qt/platform_start_guard.h"
+#include "app/qt/termination_signals.h"
 #include "measures/measures.h"
 #include "numtext/numtext.h"
 
@@ -42,6 +43,9 @@ int RunProgram(int argc, char** argv, const std::function<void()>& whenRunning) 
     error = std::current_exception();
   }
   if (error) return app->Reporter().ReportStartupError(error);
+
+  // A logout, `kill` or Ctrl+C in a terminal closes the window like its close box.
+  const TerminationSignals termination(CloseOnTerminationRequest);
 
   if (whenRunning) QTimer::singleShot(0, app.get(), whenRunning);
   return app->Run();

@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""The real program on a Wayland compositor.
+
+  run_wayland.py PROGRAM [SCREENSHOT.png]
+
+Starts its own headless Weston in a private runtime folder, then for each of
+SIGTERM, SIGINT and SIGHUP starts PROGRAM with QT_QPA_PLATFORM=wayland (no
+X display, no fallback: without Qt's Wayland plugin the start fails), waits
+until the compositor's own scene graph holds the program's top-level window
+(shown on the output, titled "Tetraeder", under the application id
+de.tetraeder.Tetraeder that names its desktop entry), sends the signal and
+expects the program to end through its close path with exit code 0.
+With SCREENSHOT.png the first window is also photographed.
+
+Every wait is a hang guard of a minute; nothing waits for time to pass.
+Stops only the processes it started, by their process ids.
+Exit status 0 when everything holds, 1 with the reason.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+APP_ID = "de.tetraeder.Tetraeder"
+TITLE = "Tetraeder"
+SOCKET = "tetraeder-test"
+GUARD_SECONDS = 60
+SIGNALS = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP)
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, check, seconds=GUARD_SECONDS):
+    """Polls `check` until it returns something true; fails after the guard."""
+    end = time.monotonic() + seconds
+    while True:
+        result = check()
+        if result:
+            return result
+        if time.monotonic() > end:
+            raise Failure(what)
+        time.sleep(0.1)
+
+
+def toplevel_views(env):
+    """The top-level views in Weston's scene graph: (header, body) pairs."""
+    dump = subprocess.run(["weston-debug", "scene-graph"], env=env, capture_output=True,
+                          text=True, timeout=GUARD_SECONDS, check=False).stdout
+    views = []
+    for match in re.finditer(r"^\s*(View \d+ \(role xdg_toplevel,.*)\n((?:\t\t.*\n)*)", dump,
+                             re.MULTILINE):
+        views.append((match.group(1).strip(), match.group(2)))
+    return views
+
+
+def program_window(env, pid):
+    """The program's window as the compositor shows it, or None."""
+    for header, body in toplevel_views(env):
+        if f"PID {pid}," not in header:
+            continue
+        if f"top-level window '{TITLE}' of {APP_ID}" not in header:
+            raise Failure(f"the program's window is not titled and named as it should be: {header}")
+        if "(headless)" in body.split("outputs:", 1)[-1].splitlines()[0]:
+            return header + "\n" + body.rstrip()
+    return None
+
+
+def default_signals():
+    # The program starts as from a desktop: the three signals at their
+    # default, whatever this script inherited (a shell's background job
+    # ignores SIGINT, nohup SIGHUP).
+    for s in SIGNALS:
+        signal.signal(s, signal.SIG_DFL)
+
+
+def run(program, screenshot, runtime):
+    env = dict(os.environ)
+    env.pop("DISPLAY", None)
+    env.pop("WAYLAND_SOCKET", None)
+    env.update(XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=SOCKET)
+
+    weston_log = os.path.join(runtime, "weston.log")
+    # --debug offers the scene graph to weston-debug (and screenshots).
+    weston = subprocess.Popen(
+        ["weston", "--backend=headless-backend.so", f"--socket={SOCKET}", "--no-config",
+         "--debug", "--use-pixman", "--width=1280", "--height=1024", f"--log={weston_log}"],
+        env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        def weston_ready():
+            if weston.poll() is not None:
+                raise Failure(f"weston ended with {weston.returncode}")
+            return os.path.exists(os.path.join(runtime, SOCKET))
+
+        wait_for("weston did not open its socket", weston_ready)
+        wait_for("weston-debug cannot read the scene graph",
+                 lambda: "Weston scene graph" in subprocess.run(
+                     ["weston-debug", "scene-graph"], env=env, capture_output=True, text=True,
+                     timeout=GUARD_SECONDS, check=False).stdout)
+        print(f"weston (pid {weston.pid}) on {runtime}/{SOCKET}")
+
+        app_env = dict(env, QT_QPA_PLATFORM="wayland")
+        if "ASAN_OPTIONS" in app_env:
+            # What Qt's Wayland client keeps to the end is suppressed in
+            # tests/lsan.supp by its library's name; LeakSanitizer sees that
+            # frame only with the slow unwinder (libwayland-client, which
+            # allocates, keeps no frame pointers).
+            app_env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
+        for number in SIGNALS:
+            name = signal.Signals(number).name
+            out_path = os.path.join(runtime, "app.out")
+            err_path = os.path.join(runtime, "app.err")
+            with open(out_path, "wb") as out, open(err_path, "wb") as err:
+                app = subprocess.Popen([program], env=app_env, stdin=subprocess.DEVNULL,
+                                       stdout=out, stderr=err, preexec_fn=default_signals)
+            try:
+                def shown():
+                    if app.poll() is not None:
+                        with open(err_path, encoding="utf-8", errors="replace") as f:
+                            raise Failure(f"the program ended with {app.returncode} before its "
+                                          f"window showed:\n{f.read()}")
+                    return program_window(env, app.pid)
+
+                window = wait_for("the program's window did not show on the compositor", shown)
+                print(f"{name}: the compositor shows\n{window}")
+                if screenshot:
+                    subprocess.run(["weston-screenshooter"], env=env, cwd=runtime,
+                                   timeout=GUARD_SECONDS, check=False)
+                    shots = [f for f in os.listdir(runtime) if f.startswith("wayland-screenshot")]
+                    if shots:
+                        shutil.move(os.path.join(runtime, shots[0]), screenshot)
+                        print(f"screenshot: {screenshot}")
+                    screenshot = None
+                app.send_signal(number)
+                try:
+                    code = app.wait(timeout=GUARD_SECONDS)
+                except subprocess.TimeoutExpired:
+                    raise Failure(f"the program did not end after {name}") from None
+                with open(err_path, encoding="utf-8", errors="replace") as f:
+                    errors = f.read()
+                if code != 0:
+                    ended = f"by signal {-code}" if code < 0 else f"with exit code {code}"
+                    raise Failure(f"after {name} the program ended {ended}\n{errors}")
+                if errors:
+                    print(f"{name}: the program said on stderr:\n{errors.rstrip()}")
+                print(f"{name}: exit code 0")
+            finally:
+                if app.poll() is None:
+                    app.kill()
+                    app.wait()
+    finally:
+        weston.terminate()
+        try:
+            weston.wait(timeout=GUARD_SECONDS)
+        except subprocess.TimeoutExpired:
+            weston.kill()
+            weston.wait()
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        print(__doc__, file=sys.stderr)
+        return 2
+    program = sys.argv[1]
+    screenshot = os.path.abspath(sys.argv[2]) if len(sys.argv) == 3 else None
+    for tool in ("weston", "weston-debug"):
+        if shutil.which(tool) is None:
+            print(f"FAIL: {tool} is not installed (scripts/install-deps.sh test installs it)")
+            return 1
+    # A private runtime folder (mode 0700), as the compositor demands.
+    runtime = tempfile.mkdtemp(prefix="tetraeder-wayland-")
+    try:
+        run(program, screenshot, runtime)
+    except Failure as failure:
+        print(f"FAIL: {failure}")
+        log = os.path.join(runtime, "weston.log")
+        if os.path.exists(log):
+            with open(log, encoding="utf-8", errors="replace") as f:
+                print("--- weston.log\n" + f.read())
+        return 1
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+    print("PASS: shown on Wayland, ended with exit code 0 by SIGTERM, SIGINT and SIGHUP")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
