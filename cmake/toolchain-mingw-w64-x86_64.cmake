@@ -1,12 +1,12 @@
 # Cross-build for 64-bit Windows with Debian's MinGW-w64 GCC
-# (packages g++-mingw-w64-x86-64-win32, binutils-mingw-w64-x86-64).
+# (packages g++-mingw-w64-x86-64-posix, binutils-mingw-w64-x86-64).
 #
-# The compilers of the win32 thread model: the program and GoogleTest use
-# Windows threads directly, so nothing needs the winpthread library, and
-# everything links statically (see the top-level CMakeLists.txt) into
-# programs that need only DLLs that come with Windows. (This GCC's win32
-# model has no std::thread or std::mutex; nothing here uses them.)
-#
+# The compilers of the posix thread model (g++-mingw-w64-x86-64-posix):
+# GCC 12's win32 model has no std::mutex or std::condition_variable, which
+# GoogleTest needs on Windows. The model's threads library, winpthread, is
+# linked statically like the C and C++ run-times (-static, top-level
+# CMakeLists.txt), so a program needs only DLLs that come with Windows.
+
 # Test programs run under Wine (CMAKE_CROSSCOMPILING_EMULATOR); the
 # top-level CMakeLists.txt gives Wine the build's own prefix.
 
@@ -14,8 +14,8 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(TETRAEDER_MINGW_TRIPLET x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${TETRAEDER_MINGW_TRIPLET}-gcc-win32)
-set(CMAKE_CXX_COMPILER ${TETRAEDER_MINGW_TRIPLET}-g++-win32)
+set(CMAKE_C_COMPILER ${TETRAEDER_MINGW_TRIPLET}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${TETRAEDER_MINGW_TRIPLET}-g++-posix)
 set(CMAKE_RC_COMPILER ${TETRAEDER_MINGW_TRIPLET}-windres)
 
 # Libraries and headers only from the MinGW-w64 tree, programs (Python,
