@@ -1,3 +1,5 @@
+// The user's separators on POSIX systems: the numeric locale named by the
+// environment, read with a locale object of its own.
 #include <langinfo.h>
 #include <locale.h>
 
@@ -5,13 +7,10 @@
 #include <cwchar>
 #include <string>
 
-#include "numtext/numtext.h"
+#include "numtext/locale_separators.h"
 
 namespace tetraeder {
 namespace {
-
-constexpr char32_t kFallbackDecimalSeparator = U'.';
-constexpr char32_t kFallbackThousandSeparator = U',';
 
 // The locale name that decides numbers for this user, as every POSIX
 // program finds it: LC_ALL, else LC_NUMERIC, else LANG; unset or empty
@@ -25,9 +24,9 @@ const char* NumericLocaleName() {
 }
 
 // The first character of a locale item, decoded from the locale's own code
-// set. An empty item gives 0; an undecodable one gives the fallback.
-char32_t FirstCharacter(const char* item, locale_t locale, char32_t fallback) {
-  if (item == nullptr) return fallback;
+// set. An empty item gives 0; a missing or undecodable one gives no value.
+std::optional<char32_t> FirstCharacter(const char* item, locale_t locale) {
+  if (item == nullptr) return std::nullopt;
   if (*item == '\0') return 0;
   // Decode under the numeric locale on this thread only, then put the
   // thread's previous locale back.
@@ -38,31 +37,24 @@ char32_t FirstCharacter(const char* item, locale_t locale, char32_t fallback) {
       std::mbrtowc(&wide, item, std::char_traits<char>::length(item), &state);
   uselocale(previous);
   if (length == static_cast<std::size_t>(-1) || length == static_cast<std::size_t>(-2)) {
-    return fallback;
+    return std::nullopt;
   }
   const char32_t c = static_cast<char32_t>(wide);
-  if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return fallback;
+  if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
   return c;
 }
 
 }  // namespace
 
-void InitRegionalSettings() {
+LocaleSeparators ReadLocaleSeparators() {
   // The numeric items, and the character set their bytes are written in,
   // both from the user's numeric locale.
   const locale_t locale = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, NumericLocaleName(), nullptr);
-  if (locale == nullptr) {
-    DefaultFormatSettings.ThousandSeparator = kFallbackThousandSeparator;
-    DefaultFormatSettings.DecimalSeparator = kFallbackDecimalSeparator;
-    return;
-  }
-  DefaultFormatSettings.ThousandSeparator =
-      FirstCharacter(nl_langinfo_l(THOUSEP, locale), locale, kFallbackThousandSeparator);
-  const char32_t decimal =
-      FirstCharacter(nl_langinfo_l(RADIXCHAR, locale), locale, kFallbackDecimalSeparator);
-  // A number needs a decimal separator: an empty item keeps the fallback.
-  DefaultFormatSettings.DecimalSeparator = decimal != 0 ? decimal : kFallbackDecimalSeparator;
+  if (locale == nullptr) return {};
+  LocaleSeparators items{.decimal = FirstCharacter(nl_langinfo_l(RADIXCHAR, locale), locale),
+                         .thousand = FirstCharacter(nl_langinfo_l(THOUSEP, locale), locale)};
   freelocale(locale);
+  return items;
 }
 
 }  // namespace tetraeder
