@@ -1,23 +1,37 @@
 #!/usr/bin/env bash
-# install-deps.sh [run|test]: installs the Debian packages that building and
-# running the calculator need ("run", the default), or those plus the test
-# and analysis tools ("test"). Does nothing when everything is there.
+# install-deps.sh [run|test|windows]: installs the Debian packages that
+# building and running the calculator need ("run", the default), those
+# that cross-building the Windows program and running its tests under Wine
+# need ("windows"), or all of these plus the test and analysis tools
+# ("test"). Does nothing when everything is there.
 set -euo pipefail
 
-# Building and running: compiler, CMake, Ninja, Qt, and a metric twin of
-# Arial for the window's fonts.
-packages=(
-  g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev fonts-liberation
+# Building: CMake and Ninja.
+packages=(cmake ninja-build)
+# Building and running the Linux program: compiler, Qt, and a metric twin
+# of Arial for the window's fonts.
+linux=(g++ pkg-config qt6-base-dev libgl-dev fonts-liberation)
+# The Windows program: MinGW-w64's GCC of the posix thread model with its
+# binutils (resource compiler included), GoogleTest's sources built for
+# Windows, Wine to run the tests, the locale sources compiled for Wine's
+# regional settings, and the X11 extensions Wine's display driver loads
+# when they are there.
+windows=(
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
+  wine wine64 locales fonts-liberation
+  libxrender1 libxcursor1 libxi6 libxrandr2 libxinerama1 libxcomposite1 libxfixes3
 )
 case "${1:-run}" in
-  run) ;;
+  run) packages+=("${linux[@]}") ;;
+  windows) packages+=("${windows[@]}") ;;
   test)
     packages+=(
+      "${linux[@]}" "${windows[@]}"
       # unit tests, window tests, benchmarks
       googletest libgtest-dev libgmock-dev libbenchmark-dev locales python3
-      # the end-to-end test and the start-up benchmark on their own X server
-      xvfb xauth xdotool xclip x11-utils libx11-dev
+      # the end-to-end tests and the start-up benchmark on their own X
+      # server (Openbox: the window manager of the Windows program's test)
+      xvfb xauth xdotool xclip x11-utils libx11-dev openbox
       # fuzzing and the sanitizer run-times
       clang libclang-rt-14-dev
       # desktop install checks, and the Windows resource script compiled as a check
@@ -25,7 +39,7 @@ case "${1:-run}" in
     )
     ;;
   *)
-    echo "usage: $0 [run|test]" >&2
+    echo "usage: $0 [run|test|windows]" >&2
     exit 2
     ;;
 esac
