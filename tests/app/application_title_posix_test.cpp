@@ -28,7 +28,7 @@ struct FileChangeCase {
 void PrintTo(const FileChangeCase& c, std::ostream* os) { *os << c.name; }
 
 void Unchanged(const fs::path&) {}
-void Rename(const fs::path& file) { fs::rename(file, file.parent_path() / "umbenannt.bin"); }
+void Rename(const fs::path& file) { fs::rename(file, file.parent_path() / "umbenannt"); }
 void Delete(const fs::path& file) { fs::remove(file); }
 // An update: a new file written beside the old one and renamed over it.
 void Replace(const fs::path& file) {
@@ -113,11 +113,12 @@ TEST_P(ChangedProgramFile, TitleIsTheNameTheProgramRunsUnder) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, ChangedProgramFile,
     ::testing::Values(
-        FileChangeCase{"Unchanged", "probe.bin", Unchanged, "probe"},
-        FileChangeCase{"Renamed", "probe.bin", Rename, "umbenannt"},
+        // Linux programs have no extension, so nothing hides a suffix.
+        FileChangeCase{"Unchanged", "tetraeder", Unchanged, "tetraeder"},
+        FileChangeCase{"Renamed", "tetraeder", Rename, "umbenannt"},
         // The kernel's link then reads "<path> (deleted)".
-        FileChangeCase{"Deleted", "probe.bin", Delete, "probe"},
-        FileChangeCase{"Replaced", "probe.bin", Replace, "probe"},
+        FileChangeCase{"Deleted", "tetraeder", Delete, "tetraeder"},
+        FileChangeCase{"Replaced", "tetraeder", Replace, "tetraeder"},
         // A file that is really called so keeps its whole name.
         FileChangeCase{"NamedDeleted", "probe (deleted)", Unchanged, "probe (deleted)"},
         FileChangeCase{"NamedDeletedAndDeleted", "probe (deleted)", Delete, "probe (deleted)"}),
