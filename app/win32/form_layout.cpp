@@ -136,6 +136,9 @@ std::array<HWND, kFormControlCount> CreateFormControls(HWND parent, HINSTANCE in
       SetWindowPos(control, nullptr, 0, 0, size.cx, size.cy,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     } else if (spec.kind == ControlKind::kField) {
+      // No length limit (the edit control's own default is about 32,000
+      // characters).
+      SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
       const int height =
           AutoSizedFieldHeight(TextHeight(control, font), GetSystemMetrics(SM_CYEDGE));
       SetWindowPos(control, nullptr, 0, 0, spec.width, height,
