@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/win32/dialog_copy.h"
+#include "app/win32/long_text_dialog.h"
 
 namespace tetraeder {
 
@@ -79,6 +80,7 @@ class ThreadWindowsDisabled {
 
 DialogAnswer ShowErrorDialogBox(HWND owner, const std::wstring& title, const std::wstring& text) {
   CopyKeyForText copyKey(text);
+  if (text.size() > kLongDialogText) return ShowLongTextDialog(owner, title, text);
   if (const auto taskDialog = TaskDialogOfCommonControls()) {
     return ShowTaskDialog(taskDialog, owner, title, text);
   }

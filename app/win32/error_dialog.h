@@ -13,8 +13,8 @@ namespace tetraeder {
 // icon, `text` as it is (CR LF line breaks), "&OK" as the default button
 // and "Cancel"; Escape, Alt+F4 and the close box answer Cancel; Ctrl+C
 // copies `text`. The task dialog where the system's common controls
-// (version 6) offer it, a message box otherwise. Throws when neither can be
-// shown.
+// (version 6) offer it, a message box otherwise; for a text longer than
+// kLongDialogText the long-text dialog. Throws when none can be shown.
 DialogAnswer ShowErrorDialogBox(HWND owner, const std::wstring& title, const std::wstring& text);
 
 // The whole exchange around the dialog: remembers the active window and
