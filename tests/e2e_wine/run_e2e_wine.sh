@@ -16,13 +16,18 @@
 # Scenarios, each one start of the program:
 #   calculator   English regional settings: title, client size and place,
 #                "0" selected at start, 10 -> 117.85 / 43.30 / 173.21, Escape
-#                in a field, Tab and Shift+Tab through every control, Space
-#                on "Berechne", "abc" -> the error dialog (title, exact text
-#                by Ctrl+C), Enter answers OK with every field as it was and
-#                the focus back on "Berechne", Escape in the dialog -> exit 0
+#                and Enter in a field, Tab and Shift+Tab and the arrows on
+#                the buttons through every control, Enter on "Berechne",
+#                "abc" -> the error dialog (title, exact text by Ctrl+C),
+#                Enter answers OK with every field as it was and the focus
+#                back on "Berechne", Escape in the dialog -> exit 0
 #   german       German regional settings: 1000 -> 433.012,69; Alt+C -> exit 0
 #   close_box    a click on the window manager's close box -> exit 0
+#                (The system menu's Close is not tried: under a window
+#                manager that draws the frame, Wine leaves the window menu
+#                to it, and Alt+Space opens none.)
 #   alt_f4       Alt+F4 -> exit 0
+#   close_button a click on "Close" -> exit 0
 #   c_on_button  a plain c while a button has the focus -> exit 0
 #
 # Exit code 77 (skipped) when a tool is missing. Stops only the processes it
@@ -215,6 +220,10 @@ case "$scenario" in
     xdotool key alt+F4
     expect_exit_0 "Alt+F4"
     ;;
+  close_button)
+    click 368 201
+    expect_exit_0 "a click on the close button"
+    ;;
   c_on_button)
     # Four times Tab from the input field reaches "Berechne".
     xdotool key Tab Tab Tab Tab c
@@ -276,20 +285,21 @@ expect_field e_oberf "${field_oberf[@]}" "173.21"
 expect_field e_eingabe "${field_eingabe[@]}" "10"
 echo "10 -> 117.85 / 43.30 / 173.21"
 
-# Escape in a field does nothing: no character, no dialog; the text stays.
-xdotool key Escape
-expect_focused_text ctrl+a e_eingabe "10"
+# Enter in a field computes nothing and selects the whole text (Ctrl+C
+# copies only a selection); Escape does nothing: no character, no dialog.
+expect_focused_text "End Return" "e_eingabe, all selected by Enter" "10"
+expect_focused_text "End Escape ctrl+a" "e_eingabe, unchanged by Escape" "10"
 
 # Tab order: e_eingabe, e_vol, e_seitenf, e_oberf, b_berechne, BitBtn1, and
 # round again. Tab selects a field's whole text, so Ctrl+C tells the field
-# by its text. Space on "Berechne" computes the new edge length 2; the
-# reverse walk reads the new results.
+# by its text. Enter on "Berechne" computes the new edge length 2 (and so
+# did not compute before); the reverse walk reads the new results.
 xdotool type --delay 60 "2"
 expect_focused_text ctrl+a e_eingabe "2"
 expect_focused_text Tab e_vol "117.85"
 expect_focused_text Tab e_seitenf "43.30"
 expect_focused_text Tab e_oberf "173.21"
-xdotool key Tab space Tab Tab
+xdotool key Tab Return Tab Tab
 expect_focused_text ctrl+a "e_eingabe (Tab from BitBtn1 wraps)" "2"
 # Backwards from e_eingabe: BitBtn1, b_berechne, then the fields.
 expect_focused_text "shift+Tab shift+Tab shift+Tab" e_oberf "6.93"
