@@ -28,7 +28,7 @@ warmup=${2:-2}
 settle_ms=${SETTLE_MS:-500}
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-build=build-windows-bench
+build="build-windows-bench"
 
 scripts/install-deps.sh test
 cmake --preset windows -B "$build" -DCMAKE_BUILD_TYPE=Release -DTETRAEDER_BUILD_TESTS=OFF \
@@ -36,7 +36,7 @@ cmake --preset windows -B "$build" -DCMAKE_BUILD_TYPE=Release -DTETRAEDER_BUILD_
 cmake --build "$build" -j "${BENCH_BUILD_JOBS:-2}" --target tetraeder tetraeder_floor
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "${BENCH_BUILD_JOBS:-2}" --target startup_probe
-probe=build-bench/bench/startup_probe
+probe="build-bench/bench/startup_probe"
 app=$root/$build/tetraeder.exe
 floor=$root/$build/tetraeder_floor.exe
 
