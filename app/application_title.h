@@ -6,6 +6,14 @@
 
 namespace tetraeder {
 
+// The characters that end a folder in a path of this platform: "/" on
+// POSIX systems, "\" and "/" on Windows.
+#ifdef _WIN32
+inline constexpr std::string_view kFolderSeparators = "\\/";
+#else
+inline constexpr std::string_view kFolderSeparators = "/";
+#endif
+
 // The file name of `path` without its folder and without its last extension:
 // "/usr/bin/tetraeder" -> "tetraeder", "a.b.exe" -> "a.b", ".exe" -> "".
 std::string TitleFromExecutablePath(std::string_view path);

@@ -2,12 +2,14 @@
 // to the X server mapping its top-level window, and its resident memory
 // once the window is up.
 //
-//   startup_probe [--settle-ms N] [--timeout-ms N] -- PROGRAM [ARGS...]
+//   startup_probe [--settle-ms N] [--timeout-ms N] [--title TITLE] -- PROGRAM [ARGS...]
 //
 // It listens for SubstructureNotify on the root window before it forks, so
 // the MapNotify of the new top-level window reaches it as an event (no
 // polling), and it timestamps that event against a clock read just before
-// the fork. It then waits N ms (default 500) so that the first paint is
+// the fork. With --title, only a window of that title counts (a program
+// under Wine maps a tiny application window of its own besides its main
+// window). It then waits N ms (default 500) so that the first paint is
 // done, reads VmRSS from /proc/PID/status, and ends the program it started
 // (SIGTERM, then SIGKILL after two seconds), by its PID only.
 //
@@ -65,6 +67,31 @@ long WindowPid(Display* display, Window window) {
   return pid;
 }
 
+// The window's title (_NET_WM_NAME, else WM_NAME), empty when it has none.
+std::string WindowTitle(Display* display, Window window) {
+  static const Atom net_wm_name = XInternAtom(display, "_NET_WM_NAME", False);
+  static const Atom utf8_string = XInternAtom(display, "UTF8_STRING", False);
+  Atom type;
+  int format;
+  unsigned long count, rest;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(display, window, net_wm_name, 0, 1024, False, utf8_string, &type, &format,
+                         &count, &rest, &data) == Success &&
+      data != nullptr) {
+    if (type == utf8_string && format == 8) title.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+  }
+  if (title.empty()) {
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) && name != nullptr) {
+      title = name;
+      XFree(name);
+    }
+  }
+  return title;
+}
+
 long ResidentKiB(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
@@ -86,7 +113,8 @@ void EndChild(pid_t pid) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: startup_probe [--settle-ms N] [--timeout-ms N] -- PROGRAM [ARGS...]\n");
+               "usage: startup_probe [--settle-ms N] [--timeout-ms N] [--title TITLE] -- PROGRAM "
+               "[ARGS...]\n");
   return 2;
 }
 
@@ -95,6 +123,7 @@ int Usage() {
 int main(int argc, char** argv) {
   int settle_ms = 500;
   int timeout_ms = 20000;
+  const char* title = nullptr;
   int first = 1;
   for (; first < argc; ++first) {
     const std::string arg = argv[first];
@@ -106,6 +135,8 @@ int main(int argc, char** argv) {
       settle_ms = std::atoi(argv[++first]);
     } else if (arg == "--timeout-ms" && first + 1 < argc) {
       timeout_ms = std::atoi(argv[++first]);
+    } else if (arg == "--title" && first + 1 < argc) {
+      title = argv[++first];
     } else {
       return Usage();
     }
@@ -150,6 +181,7 @@ int main(int argc, char** argv) {
       const double at = Now();
       const long owner = WindowPid(display, event.xmap.window);
       if (owner != 0 && owner != pid) continue;
+      if (title != nullptr && WindowTitle(display, event.xmap.window) != title) continue;
       mapped = event.xmap.window;
       mapped_at = at;
       break;

@@ -18,10 +18,12 @@ struct TFormatSettings {
 // The process-wide settings: filled once by InitRegionalSettings, then read.
 extern TFormatSettings DefaultFormatSettings;
 
-// Reads the separators of the user's numeric locale (LC_ALL, else
-// LC_NUMERIC, else LANG) into DefaultFormatSettings. Changes no
-// process-wide locale. Fallbacks "." and "," when the locale cannot be
-// loaded.
+// Reads the separators of the user's regional settings into
+// DefaultFormatSettings: on POSIX systems those of the numeric locale
+// (LC_ALL, else LC_NUMERIC, else LANG), changing no process-wide locale; on
+// Windows those of the user's default locale, which also becomes the
+// thread's locale. Fallbacks "." and "," for an item that cannot be read;
+// an empty decimal item keeps ".", an empty thousands item gives 0.
 void InitRegionalSettings();
 
 // Text of the edge-length field to a finite double. Throws EConvertError

@@ -1,31 +1,47 @@
 #!/usr/bin/env bash
-# install-deps.sh [run|package|test]: installs the Debian packages that
-# building and running the calculator need ("run", the default), those plus
-# the tools that build its Debian package ("package"), or those plus the test
-# and analysis tools ("test"). Does nothing when everything is there.
+# install-deps.sh [run|package|windows|test]: installs the Debian packages
+# that building and running the calculator need ("run", the default), those
+# plus the tools that build its Debian package ("package"), those that
+# cross-building the Windows program and running its tests under Wine need
+# ("windows"), or all of these plus the test and analysis tools ("test").
+# Does nothing when everything is there.
 set -euo pipefail
 
-# Building and running: compiler, CMake, Ninja, Qt with its Wayland platform
-# plugin and its translations of its own texts (context menus), XCB (the
-# clipboard's hand-over at the end), and a metric twin of Arial for the
+# Building: CMake and Ninja.
+packages=(cmake ninja-build)
+# Building and running the Linux program: compiler, Qt with its Wayland
+# platform plugin and its translations of its own texts (context menus), XCB
+# (the clipboard's hand-over at the end), and a metric twin of Arial for the
 # window's fonts.
-packages=(
-  g++ cmake ninja-build pkg-config
+linux=(
+  g++ pkg-config
   qt6-base-dev libgl-dev libxcb1-dev qt6-wayland qt6-translations-l10n fonts-liberation
+)
+# The Windows program: MinGW-w64's GCC of the posix thread model with its
+# binutils (resource compiler included), GoogleTest's sources built for
+# Windows, Wine to run the tests, the locale sources compiled for Wine's
+# regional settings, and the X11 extensions Wine's display driver loads
+# when they are there.
+windows=(
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
+  wine wine64 locales fonts-liberation
+  libxrender1 libxcursor1 libxi6 libxrandr2 libxinerama1 libxcomposite1 libxfixes3
 )
 # The Debian package: dpkg-shlibdeps (dpkg-dev) and file find the libraries
 # the program links.
 package_tools=(dpkg-dev file)
 case "${1:-run}" in
-  run) ;;
-  package) packages+=("${package_tools[@]}") ;;
+  run) packages+=("${linux[@]}") ;;
+  package) packages+=("${linux[@]}" "${package_tools[@]}") ;;
+  windows) packages+=("${windows[@]}") ;;
   test)
     packages+=(
-      "${package_tools[@]}"
+      "${linux[@]}" "${windows[@]}" "${package_tools[@]}"
       # unit tests, window tests, benchmarks
       googletest libgtest-dev libgmock-dev libbenchmark-dev locales python3
-      # the end-to-end test and the start-up benchmark on their own X server
-      xvfb xauth xdotool xclip x11-utils libx11-dev
+      # the end-to-end tests and the start-up benchmark on their own X
+      # server (Openbox: the window manager of the Windows program's test)
+      xvfb xauth xdotool xclip x11-utils libx11-dev openbox
       # the screen-reader test on the accessibility bus, the clipboard
       # manager stand-in
       dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-xlib
@@ -40,7 +56,7 @@ case "${1:-run}" in
     )
     ;;
   *)
-    echo "usage: $0 [run|package|test]" >&2
+    echo "usage: $0 [run|package|windows|test]" >&2
     exit 2
     ;;
 esac

@@ -8,7 +8,7 @@
 #include "measures/measures.h"
 #include "numtext/numtext.h"
 
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(_M_X64)
 #include <xmmintrin.h>
 #endif
 
@@ -18,7 +18,7 @@ namespace {
 void ExpectStartUpState() {
   EXPECT_EQ(std::fegetround(), FE_TONEAREST);
   EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(_M_X64)
   // All exceptions masked, round to nearest, no flush-to-zero or
   // denormals-are-zero, no flags.
   EXPECT_EQ(_mm_getcsr(), 0x1F80u);
@@ -27,7 +27,7 @@ void ExpectStartUpState() {
 
 TEST(InitFloatEnvironment, UndoesAnotherRoundingModeAndFlushToZero) {
   std::fesetround(FE_UPWARD);
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(_M_X64)
   _mm_setcsr(_mm_getcsr() | 0x8040u);  // flush-to-zero and denormals-are-zero on
 #endif
   volatile double tiny = 1e-300;

@@ -1,0 +1,40 @@
+// The running program's path on Windows: the module file name of the
+// process's executable, converted from UTF-16 to UTF-8.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <string>
+
+#include "app/executable_path.h"
+
+namespace tetraeder {
+
+std::optional<std::string> ExecutablePath() {
+  // Long paths may exceed MAX_PATH; the buffer grows until the name fits.
+  std::wstring wide(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length =
+        ::GetModuleFileNameW(nullptr, wide.data(), static_cast<DWORD>(wide.size()));
+    if (length == 0) return std::nullopt;
+    if (length < wide.size()) {
+      wide.resize(length);
+      break;
+    }
+    if (wide.size() >= 32768) return std::nullopt;
+    wide.resize(wide.size() * 2);
+  }
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                         nullptr, 0, nullptr, nullptr);
+  if (size <= 0) return std::nullopt;
+  std::string path(static_cast<std::size_t>(size), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), path.data(), size,
+                        nullptr, nullptr);
+  return path;
+}
+
+}  // namespace tetraeder

@@ -1,0 +1,128 @@
+#include "app/win32/application.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+#include <windowsx.h>
+
+#include <stdexcept>
+
+#include "app/application_title.h"
+#include "app/end_program.h"
+#include "app/exit_codes.h"
+#include "app/win32/application_icon.h"
+#include "app/win32/error_dialog.h"
+#include "app/win32/guarded_call.h"
+#include "app/win32/main_window.h"
+#include "app/win32/message_loop.h"
+#include "app/win32/win32_text.h"
+
+namespace tetraeder {
+
+namespace {
+
+Application* instance = nullptr;
+
+}  // namespace
+
+Application::Application(HINSTANCE module) : instance_(module) { instance = this; }
+
+Application::~Application() {
+  // The main window goes before the application's own window.
+  mainForm_.reset();
+  if (window_) DestroyWindow(window_);
+  if (comInitialized_) CoUninitialize();
+  if (instance == this) instance = nullptr;
+}
+
+Application* Application::Instance() { return instance; }
+
+void Application::Initialize() {
+  comInitialized_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = WindowProc;
+  windowClass.hInstance = instance_;
+  windowClass.hIcon = ApplicationIcon(instance_, false);
+  windowClass.hIconSm = ApplicationIcon(instance_, true);
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = kApplicationWindowClass;
+  if (!RegisterClassExW(&windowClass)) {
+    throw std::runtime_error("cannot register the application's window class");
+  }
+  TfMain::RegisterWindowClass(instance_);
+
+  // Zero size, so never seen; shown, so that it carries the taskbar entry.
+  const std::wstring title = Utf8ToWide(ApplicationTitle());
+  window_ = CreateWindowExW(WS_EX_APPWINDOW, kApplicationWindowClass, title.c_str(),
+                            WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS,
+                            0, 0, 0, 0, nullptr, nullptr, instance_, nullptr);
+  if (!window_) throw std::runtime_error("cannot create the application's window");
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  initialized_ = true;
+}
+
+TfMain* Application::CreateMainForm() {
+  mainForm_ = std::make_unique<TfMain>(instance_, window_);
+  return mainForm_.get();
+}
+
+int Application::Run() {
+  if (mainForm_) {
+    ShowWindow(window_, SW_SHOWNOACTIVATE);
+    mainForm_->Show();
+  }
+  RunMessageLoop();
+  return kExitCodeNormal;
+}
+
+void Application::Terminate() {
+  if (terminated_) return;
+  terminated_ = true;
+  PostQuitMessage(kExitCodeNormal);
+}
+
+LRESULT CALLBACK Application::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<Application*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(window, message, wParam, lParam);
+  return GuardedCall([&] { return self->HandleMessage(message, wParam, lParam); });
+}
+
+LRESULT Application::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND main = mainForm_ ? mainForm_->Handle() : nullptr;
+  switch (message) {
+    case WM_ACTIVATE:
+      // The taskbar entry activates this window; the activation belongs to
+      // the main window, or to the dialog that it is waiting for.
+      if (LOWORD(wParam) != WA_INACTIVE && main && IsWindowVisible(main)) {
+        HWND target = GetLastActivePopup(main);
+        if (target && IsWindowEnabled(target)) SetActiveWindow(target);
+        return 0;
+      }
+      break;
+    case WM_CLOSE:
+      // "Close window" on the taskbar entry closes the main window.
+      if (main) PostMessageW(main, WM_CLOSE, 0, 0);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void Application::CancelMouseMode() {
+  if (HWND capture = GetCapture()) {
+    SendMessageW(capture, WM_CANCELMODE, 0, 0);
+    ReleaseCapture();
+  }
+}
+
+DialogAnswer Application::RunErrorDialog(const std::string& title, const std::string& text) {
+  return AskErrorDialog(Utf8ToWide(title), Utf8ToWide(text));
+}
+
+void Application::EndProgram(int exitCode) { EndProgramNow(exitCode); }
+
+}  // namespace tetraeder

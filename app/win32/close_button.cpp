@@ -1,0 +1,91 @@
+#include "app/win32/close_button.h"
+
+#include <uxtheme.h>
+#include <vssym32.h>
+
+#include <array>
+
+#include "app/win32/close_glyph.h"
+
+namespace tetraeder {
+
+GlyphCaptionPlaces PlaceGlyphAndCaption(const RECT& button, SIZE glyph, SIZE caption, int spacing) {
+  const bool hasGlyph = glyph.cx > 0 && glyph.cy > 0;
+  const LONG blockWidth = caption.cx + (hasGlyph ? glyph.cx + spacing : 0);
+  const LONG width = button.right - button.left;
+  const LONG height = button.bottom - button.top;
+  const LONG left = button.left + (width - blockWidth) / 2;
+  GlyphCaptionPlaces places{};
+  LONG x = left;
+  if (hasGlyph) {
+    const LONG top = button.top + (height - glyph.cy) / 2;
+    places.glyph = RECT{x, top, x + glyph.cx, top + glyph.cy};
+    x += glyph.cx + spacing;
+  } else {
+    places.glyph = RECT{x, button.top, x, button.top};
+  }
+  const LONG captionTop = button.top + (height - caption.cy) / 2;
+  places.caption = RECT{x, captionTop, x + caption.cx, captionTop + caption.cy};
+  return places;
+}
+
+void DrawCloseButton(const DRAWITEMSTRUCT& item, const CloseGlyph& glyph) {
+  HWND button = item.hwndItem;
+  HDC dc = item.hDC;
+  RECT rect = item.rcItem;
+  const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+  const bool focused = (item.itemState & ODS_FOCUS) != 0;
+  const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+
+  RECT content = rect;
+  if (HTHEME theme = OpenThemeData(button, L"BUTTON")) {
+    const int state = disabled  ? PBS_DISABLED
+                      : pressed ? PBS_PRESSED
+                      : focused ? PBS_DEFAULTED
+                                : PBS_NORMAL;
+    if (IsThemeBackgroundPartiallyTransparent(theme, BP_PUSHBUTTON, state)) {
+      DrawThemeParentBackground(button, dc, &rect);
+    }
+    DrawThemeBackground(theme, dc, BP_PUSHBUTTON, state, &rect, nullptr);
+    GetThemeBackgroundContentRect(theme, dc, BP_PUSHBUTTON, state, &rect, &content);
+    CloseThemeData(theme);
+  } else {
+    UINT frame = DFCS_BUTTONPUSH;
+    if (pressed) frame |= DFCS_PUSHED;
+    if (disabled) frame |= DFCS_INACTIVE;
+    DrawFrameControl(dc, &rect, DFC_BUTTON, frame);
+    InflateRect(&content, -GetSystemMetrics(SM_CXEDGE), -GetSystemMetrics(SM_CYEDGE));
+    if (pressed) OffsetRect(&rect, 1, 1);
+  }
+
+  std::array<wchar_t, 32> caption{};
+  GetWindowTextW(button, caption.data(), static_cast<int>(caption.size()));
+  HFONT font = reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0));
+  HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;
+  RECT measured{0, 0, 0, 0};
+  DrawTextW(dc, caption.data(), -1, &measured, DT_CALCRECT | DT_SINGLELINE);
+  const SIZE captionSize{measured.right - measured.left, measured.bottom - measured.top};
+
+  const GlyphCaptionPlaces places =
+      PlaceGlyphAndCaption(rect, glyph.Size(), captionSize, kGlyphSpacing);
+  glyph.Draw(dc, places.glyph.left, places.glyph.top);
+
+  RECT textRect = places.caption;
+  const int oldMode = SetBkMode(dc, TRANSPARENT);
+  const COLORREF oldColor =
+      SetTextColor(dc, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+  UINT format = DT_SINGLELINE | DT_LEFT | DT_TOP;
+  if (item.itemState & ODS_NOACCEL) format |= DT_HIDEPREFIX;
+  DrawTextW(dc, caption.data(), -1, &textRect, format);
+  SetTextColor(dc, oldColor);
+  SetBkMode(dc, oldMode);
+  if (oldFont) SelectObject(dc, oldFont);
+
+  if (focused && !(item.itemState & ODS_NOFOCUSRECT)) {
+    RECT focusRect = content;
+    InflateRect(&focusRect, -1, -1);
+    DrawFocusRect(dc, &focusRect);
+  }
+}
+
+}  // namespace tetraeder

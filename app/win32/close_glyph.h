@@ -1,0 +1,32 @@
+#ifndef TETRAEDER_APP_WIN32_CLOSE_GLYPH_H
+#define TETRAEDER_APP_WIN32_CLOSE_GLYPH_H
+
+#include <windows.h>
+
+namespace tetraeder {
+
+// The close button's glyph: the PNG resource BTN_CLOSE decoded by the
+// Windows Imaging Component into a 32-bit top-down bitmap with
+// premultiplied alpha, ready for AlphaBlend. COM must be initialised on the
+// thread. Empty when the resource is missing or cannot be decoded: the
+// button then shows its caption alone.
+class CloseGlyph {
+ public:
+  explicit CloseGlyph(HINSTANCE instance);
+  ~CloseGlyph();
+  CloseGlyph(const CloseGlyph&) = delete;
+  CloseGlyph& operator=(const CloseGlyph&) = delete;
+
+  bool Empty() const { return bitmap_ == nullptr; }
+  SIZE Size() const { return size_; }
+  // Draws the glyph with its top left corner at (x, y), blended by alpha.
+  void Draw(HDC dc, int x, int y) const;
+
+ private:
+  HBITMAP bitmap_ = nullptr;
+  SIZE size_{0, 0};
+};
+
+}  // namespace tetraeder
+
+#endif  // TETRAEDER_APP_WIN32_CLOSE_GLYPH_H

@@ -1,0 +1,170 @@
+#include "app/win32/form_layout.h"
+
+#include <commctrl.h>
+
+#include <stdexcept>
+
+namespace tetraeder {
+
+namespace {
+
+constexpr COLORREF kYellow = RGB(255, 255, 0);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+// A window's text as the label shows it: its extent in its font.
+SIZE TextExtent(HWND control, HFONT font, const wchar_t* text) {
+  SIZE size{0, 0};
+  HDC dc = GetDC(control);
+  HGDIOBJ old = SelectObject(dc, font);
+  GetTextExtentPoint32W(dc, text, lstrlenW(text), &size);
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  return size;
+}
+
+int TextHeight(HWND control, HFONT font) {
+  TEXTMETRICW metrics{};
+  HDC dc = GetDC(control);
+  HGDIOBJ old = SelectObject(dc, font);
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  return metrics.tmHeight;
+}
+
+}  // namespace
+
+std::array<int, kTabStopCount> TabOrderIds() {
+  std::array<int, kTabStopCount> ids{};
+  for (const ControlSpec& spec : kFormControls) {
+    if (spec.tabOrder >= 0) ids.at(static_cast<std::size_t>(spec.tabOrder)) = spec.id;
+  }
+  return ids;
+}
+
+std::optional<std::size_t> ControlIndexOf(int id) {
+  for (std::size_t i = 0; i < kFormControls.size(); ++i) {
+    if (kFormControls[i].id == id) return i;
+  }
+  return std::nullopt;
+}
+
+const wchar_t* ControlClassName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kLabel:
+      return WC_STATICW;
+    case ControlKind::kField:
+      return WC_EDITW;
+    case ControlKind::kButton:
+    case ControlKind::kCloseButton:
+      return WC_BUTTONW;
+  }
+  return WC_STATICW;
+}
+
+DWORD ControlStyle(ControlKind kind) {
+  constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+  switch (kind) {
+    case ControlKind::kLabel:
+      // Only the text, one line, no focus.
+      return kChild | SS_LEFTNOWORDWRAP;
+    case ControlKind::kField:
+      // Single line, scrolling with its text; the selection shows only
+      // while the field has the focus.
+      return kChild | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
+    case ControlKind::kButton:
+      return kChild | WS_TABSTOP | BS_PUSHBUTTON;
+    case ControlKind::kCloseButton:
+      // Drawn by the window: glyph and caption centred together.
+      return kChild | WS_TABSTOP | BS_OWNERDRAW;
+  }
+  return kChild;
+}
+
+DWORD ControlExStyle(ControlKind kind) {
+  return kind == ControlKind::kField ? WS_EX_CLIENTEDGE : 0;
+}
+
+int AutoSizedFieldHeight(int textHeight, int edge) { return textHeight + 2 * edge + 2 * 2; }
+
+LOGFONTW ControlLogFont() {
+  LOGFONTW font{};
+  font.lfHeight = -21;
+  font.lfWeight = FW_NORMAL;
+  font.lfCharSet = ANSI_CHARSET;
+  font.lfOutPrecision = OUT_DEFAULT_PRECIS;
+  font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+  font.lfQuality = DRAFT_QUALITY;
+  font.lfPitchAndFamily = VARIABLE_PITCH | FF_DONTCARE;
+  lstrcpynW(font.lfFaceName, L"Arial", LF_FACESIZE);
+  return font;
+}
+
+FormFonts::FormFonts() {
+  const LOGFONTW control = ControlLogFont();
+  control_ = CreateFontIndirectW(&control);
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof(metrics);
+  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
+    window_ = CreateFontIndirectW(&metrics.lfMessageFont);
+  } else {
+    window_ = nullptr;
+  }
+  if (!control_) throw std::runtime_error("cannot create the control font");
+  if (!window_) window_ = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+FormFonts::~FormFonts() {
+  DeleteObject(control_);
+  if (window_ != GetStockObject(DEFAULT_GUI_FONT)) DeleteObject(window_);
+}
+
+std::array<HWND, kFormControlCount> CreateFormControls(HWND parent, HINSTANCE instance,
+                                                       const FormFonts& fonts) {
+  std::array<HWND, kFormControlCount> controls{};
+  for (std::size_t i = 0; i < kFormControls.size(); ++i) {
+    const ControlSpec& spec = kFormControls[i];
+    HWND control = CreateWindowExW(
+        ControlExStyle(spec.kind), ControlClassName(spec.kind), spec.text, ControlStyle(spec.kind),
+        spec.left, spec.top, spec.width, spec.height, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance, nullptr);
+    if (!control) throw std::runtime_error(std::string("cannot create the control ") + spec.name);
+    HFONT font = fonts.Get(spec.font);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (spec.kind == ControlKind::kLabel) {
+      const SIZE size = TextExtent(control, font, spec.text);
+      SetWindowPos(control, nullptr, 0, 0, size.cx, size.cy,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (spec.kind == ControlKind::kField) {
+      // No length limit (the edit control's own default is about 32,000
+      // characters).
+      SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+      const int height =
+          AutoSizedFieldHeight(TextHeight(control, font), GetSystemMetrics(SM_CYEDGE));
+      SetWindowPos(control, nullptr, 0, 0, spec.width, height,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    controls[i] = control;
+  }
+  return controls;
+}
+
+HBRUSH FormControlColor(HWND control, HDC dc) {
+  const auto index = ControlIndexOf(GetDlgCtrlID(control));
+  if (!index) return nullptr;
+  const ControlSpec& spec = kFormControls[*index];
+  if (spec.yellow) {
+    static HBRUSH yellow = CreateSolidBrush(kYellow);
+    SetTextColor(dc, kBlack);
+    SetBkColor(dc, kYellow);
+    return yellow;
+  }
+  if (spec.kind == ControlKind::kLabel) {
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkMode(dc, TRANSPARENT);
+    return GetSysColorBrush(COLOR_BTNFACE);
+  }
+  return nullptr;
+}
+
+}  // namespace tetraeder

@@ -1,0 +1,186 @@
+#include "app/win32/long_text_dialog.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <vector>
+
+#include "app/win32/window_placement.h"
+
+namespace tetraeder {
+
+namespace {
+
+constexpr int kTextId = 100;
+constexpr int kMargin = 12;
+constexpr int kButtonWidth = 88;
+constexpr int kButtonHeight = 26;
+
+struct DialogData {
+  const std::wstring* title;
+  const std::wstring* text;
+};
+
+// An in-memory dialog template without items: the controls are created in
+// pixels when the dialog starts.
+std::vector<WORD> EmptyTemplate() {
+  std::vector<WORD> words;
+  const DWORD style =
+      DS_MODALFRAME | DS_SETFONT | DS_SHELLFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  words.push_back(LOWORD(style));
+  words.push_back(HIWORD(style));
+  words.push_back(0);  // extended style
+  words.push_back(0);
+  for (int i = 0; i < 5; ++i) words.push_back(0);  // items, x, y, cx, cy
+  words.push_back(0);                              // no menu
+  words.push_back(0);                              // the standard dialog class
+  words.push_back(0);                              // title, set later
+  words.push_back(8);                              // font size in points
+  for (const wchar_t c : std::wstring(L"MS Shell Dlg")) words.push_back(static_cast<WORD>(c));
+  words.push_back(0);
+  return words;
+}
+
+// The extent of the text's longest line and of all its lines, in `font`.
+SIZE TextExtent(HWND window, HFONT font, const std::wstring& text) {
+  HDC dc = GetDC(window);
+  HGDIOBJ old = SelectObject(dc, font);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  LONG width = 0;
+  LONG lines = 0;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find(L"\r\n", start);
+    const std::size_t length = (end == std::wstring::npos ? text.size() : end) - start;
+    SIZE line{};
+    GetTextExtentPoint32W(dc, text.data() + start, static_cast<int>(length), &line);
+    width = std::max(width, line.cx);
+    ++lines;
+    if (end == std::wstring::npos) break;
+    start = end + 2;
+  }
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  return SIZE{width, lines * metrics.tmHeight};
+}
+
+HWND Child(HWND dialog, const wchar_t* className, const wchar_t* text, DWORD style, int id,
+           HFONT font) {
+  HWND child = CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                               dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                               GetModuleHandleW(nullptr), nullptr);
+  if (!child) throw std::runtime_error("cannot create the dialog's controls");
+  SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return child;
+}
+
+void SetUp(HWND dialog, const DialogData& data) {
+  SetWindowTextW(dialog, data.title->c_str());
+  auto font = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+  HWND icon = Child(dialog, L"STATIC", nullptr, SS_ICON, 0, font);
+  SendMessageW(icon, STM_SETICON,
+               reinterpret_cast<WPARAM>(LoadImageW(nullptr, MAKEINTRESOURCEW(32513) /* OIC_HAND */,
+                                                   IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED)),
+               0);
+  HWND text = Child(dialog, L"EDIT", nullptr,
+                    ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL | WS_TABSTOP,
+                    kTextId, font);
+  SendMessageW(text, EM_SETLIMITTEXT, 0, 0);
+  SetWindowTextW(text, data.text->c_str());
+  HWND ok = Child(dialog, L"BUTTON", L"&OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, font);
+  HWND cancel = Child(dialog, L"BUTTON", L"Cancel", BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, font);
+
+  // The text as large as it is, up to three quarters of the work area's
+  // width and half its height; beyond that it scrolls.
+  RECT frame{};
+  GetWindowRect(dialog, &frame);
+  const RECT work = WorkAreaNear(frame);
+  const SIZE wanted = TextExtent(text, font, *data.text);
+  const int largestWidth = (work.right - work.left) * 3 / 4;
+  const int largestHeight = (work.bottom - work.top) / 2;
+  int textWidth = std::min<int>(wanted.cx + 8, largestWidth);
+  int textHeight = std::min<int>(wanted.cy + 4, largestHeight);
+  DWORD scroll = 0;
+  if (wanted.cx + 8 > largestWidth) {
+    scroll |= WS_HSCROLL;
+    textHeight += GetSystemMetrics(SM_CYHSCROLL);
+  }
+  if (wanted.cy + 4 > largestHeight) {
+    scroll |= WS_VSCROLL;
+    textWidth += GetSystemMetrics(SM_CXVSCROLL);
+  }
+  if (scroll) {
+    SetWindowLongPtrW(text, GWL_STYLE, GetWindowLongPtrW(text, GWL_STYLE) | scroll);
+  }
+
+  const int iconSize = GetSystemMetrics(SM_CXICON);
+  const int textLeft = kMargin + iconSize + kMargin;
+  const int clientWidth =
+      std::max(textLeft + textWidth + kMargin, kMargin + 2 * kButtonWidth + kMargin / 2 + kMargin);
+  const int buttonsTop = kMargin + std::max(iconSize, textHeight) + kMargin;
+  const int clientHeight = buttonsTop + kButtonHeight + kMargin;
+  MoveWindow(icon, kMargin, kMargin, iconSize, iconSize, FALSE);
+  MoveWindow(text, textLeft, kMargin, textWidth, textHeight, FALSE);
+  const int cancelLeft = clientWidth - kMargin - kButtonWidth;
+  MoveWindow(cancel, cancelLeft, buttonsTop, kButtonWidth, kButtonHeight, FALSE);
+  MoveWindow(ok, cancelLeft - kMargin / 2 - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight,
+             FALSE);
+
+  RECT outer{0, 0, clientWidth, clientHeight};
+  AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
+  const int width = outer.right - outer.left;
+  const int height = outer.bottom - outer.top;
+  const RECT centred{(work.left + work.right - width) / 2, (work.top + work.bottom - height) / 2, 0,
+                     0};
+  const RECT placed = PlaceOnWorkArea(
+      RECT{centred.left, centred.top, centred.left + width, centred.top + height}, work);
+  SetWindowPos(dialog, nullptr, placed.left, placed.top, width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  SetFocus(ok);
+}
+
+INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  try {
+    switch (message) {
+      case WM_INITDIALOG:
+        SetUp(dialog, *reinterpret_cast<const DialogData*>(lParam));
+        // The focus is set: on OK.
+        return FALSE;
+      case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+          EndDialog(dialog, LOWORD(wParam));
+          return TRUE;
+        }
+        return FALSE;
+      case WM_CLOSE:
+        EndDialog(dialog, IDCANCEL);
+        return TRUE;
+      default:
+        return FALSE;
+    }
+  } catch (...) {
+    // No error leaves through the dialog manager's frames: a dialog that
+    // cannot be set up counts as one that cannot be shown.
+  }
+  EndDialog(dialog, -1);
+  return TRUE;
+}
+
+}  // namespace
+
+DialogAnswer ShowLongTextDialog(HWND owner, const std::wstring& title, const std::wstring& text) {
+  const std::vector<WORD> words = EmptyTemplate();
+  // DLGTEMPLATE must be DWORD-aligned.
+  std::vector<DWORD> aligned((words.size() + 1) / 2);
+  std::copy(words.begin(), words.end(), reinterpret_cast<WORD*>(aligned.data()));
+  DialogData data{&title, &text};
+  const INT_PTR answer = DialogBoxIndirectParamW(
+      GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(aligned.data()), owner,
+      DialogProc, reinterpret_cast<LPARAM>(&data));
+  if (answer == -1 || answer == 0) throw std::runtime_error("cannot show the error dialog");
+  return answer == IDOK ? DialogAnswer::kOk : DialogAnswer::kCancel;
+}
+
+}  // namespace tetraeder

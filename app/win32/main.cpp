@@ -1,0 +1,7 @@
+#include <windows.h>
+
+#include "app/win32/startup.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  return tetraeder::RunProgram(instance);
+}

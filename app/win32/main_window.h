@@ -1,0 +1,68 @@
+#ifndef TETRAEDER_APP_WIN32_MAIN_WINDOW_H
+#define TETRAEDER_APP_WIN32_MAIN_WINDOW_H
+
+#include <windows.h>
+
+#include <array>
+
+#include "app/win32/close_glyph.h"
+#include "app/win32/form_layout.h"
+
+namespace tetraeder {
+
+// The window class of the main window.
+inline constexpr const wchar_t* kMainWindowClass = L"TfMain";
+
+// The calculator window: the eleven controls of the form table
+// (form_layout.h) at fixed pixel positions, owned by the application's
+// window, so it has no taskbar entry of its own. Resizing moves nothing.
+class TfMain {
+ public:
+  static void RegisterWindowClass(HINSTANCE instance);
+
+  // Creates the window, hidden, with its frame at its place on the work
+  // area, and its controls.
+  TfMain(HINSTANCE instance, HWND owner);
+  ~TfMain();
+  TfMain(const TfMain&) = delete;
+  TfMain& operator=(const TfMain&) = delete;
+
+  HWND Handle() const { return window_; }
+  HWND Control(int id) const { return GetDlgItem(window_, id); }
+
+  // Shows the window in its normal state and brings it to the front.
+  void Show();
+
+  // The compute action of b_berechne: the edge length typed into e_eingabe
+  // gives the volume, the area of one face and the total surface area, with
+  // two decimals, in e_vol, e_seitenf and e_oberf. Catches nothing: an error
+  // leaves every field as it was.
+  void b_berechneClick();
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  BOOL OnCreate(HWND window, LPCREATESTRUCTW create);
+  void OnCommand(HWND window, int id, HWND control, UINT code);
+  HBRUSH OnCtlColor(HWND window, HDC dc, HWND control, int type);
+  void OnDrawItem(HWND window, const DRAWITEMSTRUCT* item);
+  void OnActivate(HWND window, UINT state, HWND other, BOOL minimized);
+  void OnSysChar(HWND window, TCHAR character, int repeat);
+  void OnSysCommand(HWND window, UINT command, int x, int y);
+  void OnDestroy(HWND window);
+
+  HINSTANCE instance_;
+  HWND window_ = nullptr;
+  FormFonts fonts_;
+  CloseGlyph glyph_;
+  // The control that had the focus when the window was last deactivated.
+  HWND focusWhenInactive_ = nullptr;
+};
+
+// The one main window while it exists.
+extern TfMain* fMain;
+
+}  // namespace tetraeder
+
+#endif  // TETRAEDER_APP_WIN32_MAIN_WINDOW_H

@@ -1,0 +1,39 @@
+#include "app/win32/message_loop.h"
+
+#include <windows.h>
+
+#include <exception>
+#include <stdexcept>
+
+#include "app/win32/report_error.h"
+
+namespace tetraeder {
+
+namespace {
+
+// One pass: false once WM_QUIT has arrived.
+bool Pass() {
+  MSG message{};
+  const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+  if (got == 0) return false;
+  if (got == -1) throw std::runtime_error("cannot take the next window message");
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+  return true;
+}
+
+}  // namespace
+
+void RunMessageLoop() {
+  for (;;) {
+    std::exception_ptr error;
+    try {
+      if (!Pass()) return;
+    } catch (...) {
+      error = std::current_exception();
+    }
+    if (error) ReportError(error);
+  }
+}
+
+}  // namespace tetraeder

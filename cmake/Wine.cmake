@@ -1,0 +1,31 @@
+# Running the cross-built Windows programs under Wine on the build machine.
+#
+# Every program of the build (tests, test discovery) runs in one Wine prefix
+# that belongs to the build, build-windows/wineprefix, made once by the
+# target wine_prefix and reused by every later build and test run. Wine's
+# debug channels stay quiet, and a new prefix neither asks for nor installs
+# Mono or Gecko.
+#
+# The emulator is "env <Wine's variables> wine", so a test or a discovery
+# run started by ctest with or without the preset finds the same prefix.
+
+set(TETRAEDER_WINEPREFIX ${PROJECT_BINARY_DIR}/wineprefix)
+set(TETRAEDER_WINE_ENVIRONMENT
+  WINEPREFIX=${TETRAEDER_WINEPREFIX} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=)
+set(TETRAEDER_WINE ${CMAKE_CROSSCOMPILING_EMULATOR})
+if(NOT TETRAEDER_WINE)
+  set(TETRAEDER_WINE wine)
+endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR env ${TETRAEDER_WINE_ENVIRONMENT} ${TETRAEDER_WINE})
+
+# wineboot returns before the Wine server has written the new prefix to
+# disk; "wineserver -w" waits until it has. The stamp marks a finished
+# prefix, so a prefix cut short is made again.
+set(TETRAEDER_WINEPREFIX_STAMP ${TETRAEDER_WINEPREFIX}/.tetraeder-ready)
+add_custom_command(OUTPUT ${TETRAEDER_WINEPREFIX_STAMP}
+  COMMAND env ${TETRAEDER_WINE_ENVIRONMENT} ${TETRAEDER_WINE} wineboot -i
+  COMMAND env ${TETRAEDER_WINE_ENVIRONMENT} wineserver -w
+  COMMAND ${CMAKE_COMMAND} -E touch ${TETRAEDER_WINEPREFIX_STAMP}
+  COMMENT "Making the Wine prefix ${TETRAEDER_WINEPREFIX}"
+  VERBATIM)
+add_custom_target(wine_prefix ALL DEPENDS ${TETRAEDER_WINEPREFIX_STAMP})

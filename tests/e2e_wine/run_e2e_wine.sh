@@ -1,0 +1,372 @@
+#!/usr/bin/env bash
+# End-to-end test of the Windows program under Wine: its own Xvfb server
+# with a small window manager (Openbox, private configuration), the program
+# on it in the build's Wine prefix, and xdotool typing and clicking like a
+# person. Results are read back through the clipboard.
+#
+#   run_e2e_wine.sh SCENARIO PROGRAM CLIPBOARD_TOOL
+#
+# PROGRAM is tetraeder.exe; CLIPBOARD_TOOL is clipboard_text.exe, which
+# prints the Windows clipboard's text exactly as a Windows program would
+# paste it (Wine gives the X11 clipboard LF where Windows holds CR LF).
+# WINEPREFIX names the prefix, made once for the build and shared by every
+# Wine test; the test waits until no other Wine program runs in it, so that
+# Wine's desktop process starts on this test's display.
+#
+# Scenarios, each one start of the program:
+#   calculator   English regional settings: title, client size and place,
+#                "0" selected at start, 10 -> 117.85 / 43.30 / 173.21, Escape
+#                and Enter in a field, Tab and Shift+Tab and the arrows on
+#                the buttons through every control, Enter on "Berechne",
+#                "abc" -> the error dialog (title, exact text by Ctrl+C),
+#                Enter answers OK with every field as it was and the focus
+#                back on "Berechne", Escape in the dialog -> exit 0
+#   german       German regional settings: 1000 -> 433.012,69; Alt+C -> exit 0
+#   close_box    a click on the window manager's close box -> exit 0
+#                (The system menu's Close is not tried: under a window
+#                manager that draws the frame, Wine leaves the window menu
+#                to it, and Alt+Space opens none.)
+#   alt_f4       Alt+F4 -> exit 0
+#   close_button a click on "Close" -> exit 0
+#   c_on_button  a plain c while a button has the focus -> exit 0
+#
+# Exit code 77 (skipped) when a tool is missing. Stops only the processes it
+# started, by their process ids.
+set -uo pipefail
+
+scenario=$1
+program=$2
+clipboard_tool=$3
+wine=${WINE:-wine}
+
+for tool in Xvfb openbox xdotool xclip xprop xwininfo "$wine" wineserver localedef; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
+done
+[ -n "${WINEPREFIX:-}" ] || { echo "FAIL: WINEPREFIX is not set"; exit 1; }
+[ -d "$WINEPREFIX/drive_c" ] || { echo "FAIL: no Wine prefix at $WINEPREFIX"; exit 1; }
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+here=$(cd "$(dirname "$0")" && pwd)
+
+work=$(mktemp -d)
+xvfb_pid=""
+wm_pid=""
+app_pid=""
+cleanup() {
+  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then kill "$app_pid"; wait "$app_pid" 2>/dev/null; fi
+  # Wine's own processes end by themselves once the program is gone; they
+  # still use this display until then.
+  timeout 60 wineserver -w
+  if [ -n "$wm_pid" ] && kill -0 "$wm_pid" 2>/dev/null; then kill "$wm_pid"; wait "$wm_pid" 2>/dev/null; fi
+  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  for f in "$work"/app.err "$work"/wm.log "$work"/xvfb.log; do
+    [ -s "$f" ] && { echo "--- $f"; tail -n 40 "$f"; }
+  done
+  exit 1
+}
+
+# Waits up to $1 seconds for the command after it to succeed. Every wait
+# here is a hang guard of a minute: a busy machine is slow, never that slow.
+guard=60
+wait_for() {
+  local seconds=$1; shift
+  local end=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -ge $end ] && return 1
+    sleep 0.1
+  done
+}
+
+# The regional settings come from LANG: Wine hands the glibc locale to the
+# Windows user locale, so the locale must exist. It is compiled into a
+# private folder, leaving the machine's locales alone.
+case "$scenario" in
+  german) lang=de_DE.UTF-8 ;;
+  *) lang=en_US.UTF-8 ;;
+esac
+mkdir "$work/locales"
+localedef -i "${lang%%.*}" -f UTF-8 "$work/locales/$lang" >/dev/null 2>&1
+[ -f "$work/locales/$lang/LC_NUMERIC" ] || fail "localedef could not compile $lang"
+
+# A Wine program of another test may still be ending in the shared prefix;
+# its desktop process holds that test's display until the Wine server ends.
+timeout $guard wineserver -w || fail "the Wine server of $WINEPREFIX did not end"
+
+# Xvfb chooses a free display number itself and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for $guard test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY
+echo "Xvfb on $DISPLAY (pid $xvfb_pid)"
+
+openbox --sm-disable --config-file "$here/openbox-rc.xml" >"$work/wm.log" 2>&1 &
+wm_pid=$!
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for $guard wm_running || fail "the window manager did not start"
+
+wine_env=(env -u LC_ALL -u LC_NUMERIC LANG="$lang" LOCPATH="$work/locales")
+run_wine() { "${wine_env[@]}" "$wine" "$@"; }
+# Started directly (not through a function, which would run in a subshell),
+# so that $! is the program's own process: Wine runs it in that process.
+"${wine_env[@]}" "$wine" "$program" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+
+# xdotool matches names without regard to case; the exact title is checked.
+title_of() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^[^"]*"//; s/"$//p'; }
+windows_titled() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    [ "$(title_of "$id")" = "$1" ] && echo "$id"
+  done
+}
+main_window() { windows_titled Tetraeder | head -n1; }
+has_main_window() { [ -n "$(main_window)" ]; }
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+wait_for $guard has_main_window || fail "the main window did not appear"
+wid=$(main_window)
+echo "main window $wid"
+# Wine maps two windows: the program's hidden application window (1x1,
+# which carries the taskbar entry) and the main window. Which of them
+# Openbox focuses first depends on the order in which it sees them, so the
+# test activates the main window through the window manager, as a person
+# clicking it would; on Windows the program activates it itself.
+timeout $guard xdotool windowactivate --sync "$wid" || fail "the window manager could not activate the window"
+wait_for $guard has_focus "$wid" || fail "the window has no keyboard focus"
+
+# Ends the scenario: the program must end by itself with exit code 0.
+expect_exit_0() {
+  local end=$((SECONDS + guard))
+  while kill -0 "$app_pid" 2>/dev/null; do
+    [ $SECONDS -ge $end ] && fail "the program did not end after $1"
+    sleep 0.1
+  done
+  wait "$app_pid"
+  local rc=$?
+  app_pid=""
+  [ "$rc" -eq 0 ] || fail "exit code $rc after $1"
+  echo "PASS: $scenario: exit code 0 after $1"
+  exit 0
+}
+
+# The X server hands the program every key and click in the order they were
+# sent, so nothing here waits between them; only what comes back (the
+# clipboard, a window, the end of the program) is waited for.
+# The X window Wine maps is the client area. Clicks go to screen
+# coordinates: xdotool's --window moves relative to a window's parent, which
+# here is the window manager's frame.
+geometry=$(xwininfo -id "$wid")
+origin_x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$geometry")
+origin_y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$geometry")
+at() { echo "$((origin_x + $1)) $((origin_y + $2))"; }
+# shellcheck disable=SC2046
+click() { xdotool mousemove $(at "$1" "$2") click 1; }
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+clipboard_filled() { [ -n "$(clipboard)" ]; }
+# Empties the clipboard, sends the keys that copy, waits for the copy.
+copy_with() {
+  : | xclip -selection clipboard
+  "$@"
+  wait_for $guard clipboard_filled || fail "nothing reached the clipboard after: $*"
+  clipboard
+}
+# Client coordinates of the controls (the X window is the client area).
+field_eingabe=(348 80)
+field_vol=(248 130)
+field_seitenf=(248 170)
+field_oberf=(248 210)
+button_berechne=(368 141)
+# Clicks into a field, selects its whole text with Ctrl+A, copies it.
+# shellcheck disable=SC2046
+read_field() { copy_with xdotool mousemove $(at "$1" "$2") click 1 key ctrl+a ctrl+c; }
+expect_field() {  # expect_field NAME X Y TEXT
+  local text
+  text=$(read_field "$2" "$3")
+  [ "$text" = "$4" ] || fail "$1 shows '$text', expected '$4'"
+}
+# The focused field's whole text, as Tab or Shift+Tab selected it.
+expect_focused_text() {  # expect_focused_text KEY NAME TEXT
+  local text
+  # shellcheck disable=SC2086
+  text=$(copy_with xdotool key $1 ctrl+c)
+  [ "$text" = "$3" ] || fail "after $1 the focus is not on $2 (copied '$text', expected '$3')"
+}
+
+case "$scenario" in
+  close_box)
+    # Openbox draws the title bar's buttons as small square windows in the
+    # frame; the close box is the rightmost (title layout NLIMC).
+    frame=$(xwininfo -children -id "$wid" | awk '/Parent window id/ { print $4 }')
+    read -r cx cy < <(xwininfo -tree -id "$frame" |
+      awk '{ if (match($0, /[0-9]+x[0-9]+\+-?[0-9]+\+-?[0-9]+ +\+-?[0-9]+\+-?[0-9]+/)) {
+               split(substr($0, RSTART, RLENGTH), p, /[x+ ]+/)
+               if (p[1] == p[2] && p[1] >= 8 && p[1] <= 32 && p[5] > best) {
+                 best = p[5]; x = p[5] + int(p[1] / 2); y = p[6] + int(p[2] / 2) } } }
+           END { if (best) print x, y }')
+    [ -n "${cx:-}" ] || fail "no close box in the window manager's frame"
+    xdotool mousemove "$cx" "$cy" click 1
+    expect_exit_0 "a click on the close box at $cx,$cy"
+    ;;
+  alt_f4)
+    xdotool key alt+F4
+    expect_exit_0 "Alt+F4"
+    ;;
+  close_button)
+    click 368 201
+    expect_exit_0 "a click on the close button"
+    ;;
+  c_on_button)
+    # Four times Tab from the input field reaches "Berechne".
+    xdotool key Tab Tab Tab Tab c
+    expect_exit_0 "c on the focused button"
+    ;;
+  german)
+    xdotool type --delay 60 "1000"
+    click "${button_berechne[@]}"
+    expect_field e_seitenf "${field_seitenf[@]}" "433.012,69"
+    expect_field e_eingabe "${field_eingabe[@]}" "1000"
+    xdotool key alt+c
+    expect_exit_0 "Alt+C"
+    ;;
+  calculator) ;;
+  *) fail "unknown scenario $scenario" ;;
+esac
+
+# --- calculator
+# Title, client size and place. The X window Wine maps is the client area;
+# Openbox adds its own frame around it (its extents are not Windows'), and
+# Wine places the client where Windows would, inside a frame at 567,309.
+title=$(title_of "$wid")
+[ "$title" = "Tetraeder" ] || fail "window title is '$title'"
+x=$origin_x
+y=$origin_y
+w=$(awk '/Width:/ {print $NF}' <<<"$geometry")
+h=$(awk '/Height:/ {print $NF}' <<<"$geometry")
+[ "${w}x$h" = "433x251" ] || fail "client area ${w}x$h"
+# The Windows frame's border is a few pixels, its caption at most 40.
+((x > 567 && x <= 567 + 16 && y > 309 && y <= 309 + 56)) ||
+  fail "client area at $x,$y, not inside a frame at 567,309"
+echo "client area ${w}x$h at $x,$y; window manager frame: $(xprop -id "$wid" _NET_FRAME_EXTENTS | cut -d= -f2)"
+
+# One taskbar entry: of the program's mapped windows exactly one is not
+# left off the taskbar, and it is titled with the program file's name and
+# carries the icon in the sizes Wine hands the window manager.
+taskbar_entries() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+    xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || echo "$id"
+  done
+}
+entries=$(taskbar_entries)
+[ "$(wc -w <<<"$entries")" -eq 1 ] || fail "taskbar entries: '$entries'"
+[ "$(title_of "$entries")" = "tetraeder" ] || fail "the taskbar entry is titled '$(title_of "$entries")'"
+entry_icons=$(xprop -id "$entries" -len 4000000 _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -d '\n')
+[[ "$entry_icons" == *"Icon (32 x 32)"*"Icon (16 x 16)"* ]] || fail "the taskbar entry's icons: '$entry_icons'"
+echo "taskbar entry $entries 'tetraeder' with $entry_icons"
+
+# "0" is selected in the input field at start: Ctrl+C copies it, and typing
+# replaces it.
+start_text=$(copy_with xdotool key ctrl+c)
+[ "$start_text" = "0" ] || fail "at start Ctrl+C copied '$start_text', not the selected 0"
+xdotool type --delay 60 "10"
+click "${button_berechne[@]}"
+expect_field e_vol "${field_vol[@]}" "117.85"
+expect_field e_seitenf "${field_seitenf[@]}" "43.30"
+expect_field e_oberf "${field_oberf[@]}" "173.21"
+expect_field e_eingabe "${field_eingabe[@]}" "10"
+echo "10 -> 117.85 / 43.30 / 173.21"
+
+# Enter in a field computes nothing and selects the whole text (Ctrl+C
+# copies only a selection); Escape does nothing: no character, no dialog.
+expect_focused_text "End Return" "e_eingabe, all selected by Enter" "10"
+expect_focused_text "End Escape ctrl+a" "e_eingabe, unchanged by Escape" "10"
+
+# Tab order: e_eingabe, e_vol, e_seitenf, e_oberf, b_berechne, BitBtn1, and
+# round again. Tab selects a field's whole text, so Ctrl+C tells the field
+# by its text. Enter on "Berechne" computes the new edge length 2 (and so
+# did not compute before); the reverse walk reads the new results.
+xdotool type --delay 60 "2"
+expect_focused_text ctrl+a e_eingabe "2"
+expect_focused_text Tab e_vol "117.85"
+expect_focused_text Tab e_seitenf "43.30"
+expect_focused_text Tab e_oberf "173.21"
+xdotool key Tab Return Tab Tab
+expect_focused_text ctrl+a "e_eingabe (Tab from BitBtn1 wraps)" "2"
+# Backwards from e_eingabe: BitBtn1, b_berechne, then the fields.
+expect_focused_text "shift+Tab shift+Tab shift+Tab" e_oberf "6.93"
+expect_focused_text shift+Tab e_seitenf "1.73"
+expect_focused_text shift+Tab e_vol "0.94"
+expect_focused_text shift+Tab e_eingabe "2"
+echo "Tab and Shift+Tab: e_eingabe, e_vol, e_seitenf, e_oberf, b_berechne, BitBtn1, wrapping"
+# Arrows on a button move the focus like Tab and Shift+Tab, wrapping.
+expect_focused_text "shift+Tab Up Left" "e_oberf (Up, Left from BitBtn1)" "6.93"
+expect_focused_text "Tab Tab Down" "e_eingabe (Down from BitBtn1 wraps)" "2"
+expect_focused_text "Tab Tab Tab Tab Right Right" "e_eingabe (Right from b_berechne)" "2"
+echo "arrows on the buttons: Up, Left, Down, Right"
+
+# Not a number: the error dialog, titled with the program file's name.
+# (A window of a few pixels with that title would be the program's own
+# hidden application window, not the dialog.)
+error_dialog() {
+  local id width
+  for id in $(windows_titled tetraeder); do
+    width=$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $NF}')
+    [ "$id" != "$wid" ] && [ "${width:-0}" -gt 50 ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
+gone() { ! viewable "$1"; }
+expected_text=$'"abc" is an invalid float.\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to kill the program.'
+# Waits for the dialog, checks its title and focus, and what Ctrl+C copies:
+# on the X11 clipboard (Wine turns CR LF into LF there) and, exactly, on the
+# Windows clipboard.
+expect_dialog() {  # expect_dialog WHAT
+  wait_for $guard error_dialog >/dev/null || fail "no error dialog after $1"
+  did=$(error_dialog)
+  [ "$(title_of "$did")" = "tetraeder" ] || fail "dialog title is '$(title_of "$did")'"
+  wait_for $guard has_focus "$did" || fail "the dialog has no keyboard focus"
+  local text windows_text
+  text=$(copy_with xdotool key ctrl+c)
+  [ "$text" = "${expected_text//$'\r'/}" ] || fail "dialog text on the X11 clipboard is '$text'"
+  windows_text=$(run_wine "$clipboard_tool" 2>>"$work/app.err"; echo x)
+  windows_text=${windows_text%x}
+  [ "$windows_text" = "$expected_text" ] ||
+    fail "dialog text on the Windows clipboard is '$(od -c <<<"$windows_text")'"
+  echo "dialog $did after $1: $(head -n1 <<<"$text")"
+}
+
+expect_field e_eingabe "${field_eingabe[@]}" "2"
+xdotool type --delay 60 "abc"
+click "${button_berechne[@]}"
+expect_dialog "abc and a click on Berechne"
+# Enter answers OK: the dialog goes, the program goes on with the focus back
+# on "Berechne": Space there brings the same dialog again.
+xdotool key Return
+wait_for $guard gone "$did" || fail "the dialog stayed open after Enter"
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended after OK"
+xdotool key space
+expect_dialog "OK, then Space on the focused Berechne"
+xdotool key Return
+wait_for $guard gone "$did" || fail "the second dialog stayed open after Enter"
+# Every field as it was before the error.
+expect_field e_vol "${field_vol[@]}" "0.94"
+expect_field e_seitenf "${field_seitenf[@]}" "1.73"
+expect_field e_oberf "${field_oberf[@]}" "6.93"
+expect_field e_eingabe "${field_eingabe[@]}" "abc"
+echo "after OK: abc, 0.94 / 1.73 / 6.93 as before"
+
+# Escape answers Cancel: the program ends at once with exit code 0.
+click "${button_berechne[@]}"
+expect_dialog "a third click on Berechne"
+xdotool key Escape
+expect_exit_0 "Escape in the error dialog"
