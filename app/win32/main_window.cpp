@@ -58,7 +58,7 @@ void TfMain::RegisterWindowClass(HINSTANCE instance) {
   }
 }
 
-TfMain::TfMain(HINSTANCE instance, HWND owner) : instance_(instance), glyph_(instance) {
+TfMain::TfMain(HINSTANCE instance, HWND owner) : instance_(instance) {
   // Reachable while the form is being built.
   fMain = this;
   const RECT wanted = FrameForClient(kFormLeft, kFormTop, kFormClientWidth, kFormClientHeight,
@@ -168,7 +168,9 @@ HBRUSH TfMain::OnCtlColor(HWND window, HDC dc, HWND control, int type) {
 }
 
 void TfMain::OnDrawItem(HWND, const DRAWITEMSTRUCT* item) {
-  if (item->CtlID == static_cast<UINT>(kIdBitBtn1)) DrawCloseButton(*item, glyph_);
+  if (item->CtlID != static_cast<UINT>(kIdBitBtn1)) return;
+  if (!glyph_) glyph_.emplace(instance_);
+  DrawCloseButton(*item, *glyph_);
 }
 
 void TfMain::OnActivate(HWND window, UINT state, HWND, BOOL minimized) {

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 
 #include "app/win32/close_glyph.h"
 #include "app/win32/form_layout.h"
@@ -55,7 +56,10 @@ class TfMain {
   HINSTANCE instance_;
   HWND window_ = nullptr;
   FormFonts fonts_;
-  CloseGlyph glyph_;
+  // The close button's glyph, decoded at the button's first paint, before
+  // anything of the button is drawn: the Imaging Component's DLLs then load
+  // after the window is shown, not on the way to it.
+  std::optional<CloseGlyph> glyph_;
   // The control that had the focus when the window was last deactivated.
   HWND focusWhenInactive_ = nullptr;
 };
