@@ -36,8 +36,8 @@ int TextHeight(HWND control, HFONT font) {
 
 std::array<int, kTabStopCount> TabOrderIds() {
   std::array<int, kTabStopCount> ids{};
-  for (const ControlSpec& spec : kFormControls) {
-    if (spec.tabOrder >= 0) ids.at(static_cast<std::size_t>(spec.tabOrder)) = spec.id;
+  for (const FormControl& entry : kFormControls) {
+    if (entry.tabOrder >= 0) ids.at(static_cast<std::size_t>(entry.tabOrder)) = entry.id;
   }
   return ids;
 }
@@ -123,25 +123,25 @@ std::array<HWND, kFormControlCount> CreateFormControls(HWND parent, HINSTANCE in
                                                        const FormFonts& fonts) {
   std::array<HWND, kFormControlCount> controls{};
   for (std::size_t i = 0; i < kFormControls.size(); ++i) {
-    const ControlSpec& spec = kFormControls[i];
+    const FormControl& entry = kFormControls[i];
     HWND control = CreateWindowExW(
-        ControlExStyle(spec.kind), ControlClassName(spec.kind), spec.text, ControlStyle(spec.kind),
-        spec.left, spec.top, spec.width, spec.height, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance, nullptr);
-    if (!control) throw std::runtime_error(std::string("cannot create the control ") + spec.name);
-    HFONT font = fonts.Get(spec.font);
+        ControlExStyle(entry.kind), ControlClassName(entry.kind), entry.text,
+        ControlStyle(entry.kind), entry.left, entry.top, entry.width, entry.height, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), instance, nullptr);
+    if (!control) throw std::runtime_error(std::string("cannot create the control ") + entry.name);
+    HFONT font = fonts.Get(entry.font);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (spec.kind == ControlKind::kLabel) {
-      const SIZE size = TextExtent(control, font, spec.text);
+    if (entry.kind == ControlKind::kLabel) {
+      const SIZE size = TextExtent(control, font, entry.text);
       SetWindowPos(control, nullptr, 0, 0, size.cx, size.cy,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    } else if (spec.kind == ControlKind::kField) {
+    } else if (entry.kind == ControlKind::kField) {
       // No length limit (the edit control's own default is about 32,000
       // characters).
       SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
       const int height =
           AutoSizedFieldHeight(TextHeight(control, font), GetSystemMetrics(SM_CYEDGE));
-      SetWindowPos(control, nullptr, 0, 0, spec.width, height,
+      SetWindowPos(control, nullptr, 0, 0, entry.width, height,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     controls[i] = control;
@@ -152,14 +152,14 @@ std::array<HWND, kFormControlCount> CreateFormControls(HWND parent, HINSTANCE in
 HBRUSH FormControlColor(HWND control, HDC dc) {
   const auto index = ControlIndexOf(GetDlgCtrlID(control));
   if (!index) return nullptr;
-  const ControlSpec& spec = kFormControls[*index];
-  if (spec.yellow) {
+  const FormControl& entry = kFormControls[*index];
+  if (entry.yellow) {
     static HBRUSH yellow = CreateSolidBrush(kYellow);
     SetTextColor(dc, kBlack);
     SetBkColor(dc, kYellow);
     return yellow;
   }
-  if (spec.kind == ControlKind::kLabel) {
+  if (entry.kind == ControlKind::kLabel) {
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     SetBkMode(dc, TRANSPARENT);
     return GetSysColorBrush(COLOR_BTNFACE);

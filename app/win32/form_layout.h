@@ -28,7 +28,7 @@ inline constexpr DWORD kFormExStyle = 0;
 enum class ControlKind { kLabel, kField, kButton, kCloseButton };
 enum class FontKind { kControlFont, kWindowFont };
 
-struct ControlSpec {
+struct FormControl {
   const char* name;
   int id;
   ControlKind kind;
@@ -60,7 +60,7 @@ inline constexpr std::size_t kFormControlCount = 11;
 inline constexpr std::size_t kTabStopCount = 6;
 
 // In creation order.
-inline constexpr std::array<ControlSpec, kFormControlCount> kFormControls{{
+inline constexpr std::array<FormControl, kFormControlCount> kFormControls{{
     {"Label1", kIdLabel1, ControlKind::kLabel, L"Berechnungen am regelm\u00e4\u00dfigen Tetraeder",
      22, 7, 395, 24, FontKind::kControlFont, false, -1},
     {"Label2", kIdLabel2, ControlKind::kLabel, L"Eingabe der Kantenl\u00e4nge", 22, 68, 234, 24,

@@ -10,8 +10,8 @@
 namespace tetraeder {
 namespace {
 
-RECT StoredRect(const ControlSpec& spec) {
-  return RECT{spec.left, spec.top, spec.left + spec.width, spec.top + spec.height};
+RECT StoredRect(const FormControl& entry) {
+  return RECT{entry.left, entry.top, entry.left + entry.width, entry.top + entry.height};
 }
 
 TEST(FormLayout, TabOrderIsTheFieldsThenTheButtons) {
@@ -19,10 +19,10 @@ TEST(FormLayout, TabOrderIsTheFieldsThenTheButtons) {
                                                 kIdOberf,   kIdBerechne, kIdBitBtn1};
   EXPECT_EQ(TabOrderIds(), expected);
   // Exactly the fields and buttons take the focus.
-  for (const ControlSpec& spec : kFormControls) {
-    SCOPED_TRACE(spec.name);
-    EXPECT_EQ(spec.tabOrder >= 0, spec.kind != ControlKind::kLabel);
-    EXPECT_EQ((ControlStyle(spec.kind) & WS_TABSTOP) != 0, spec.kind != ControlKind::kLabel);
+  for (const FormControl& entry : kFormControls) {
+    SCOPED_TRACE(entry.name);
+    EXPECT_EQ(entry.tabOrder >= 0, entry.kind != ControlKind::kLabel);
+    EXPECT_EQ((ControlStyle(entry.kind) & WS_TABSTOP) != 0, entry.kind != ControlKind::kLabel);
   }
 }
 
@@ -45,15 +45,15 @@ TEST(FormLayout, NoTwoControlsOverlapAndRightEdgesLineUp) {
     }
   }
   for (const int id : {kIdEingabe, kIdBerechne, kIdBitBtn1}) {
-    const ControlSpec& spec = kFormControls[*ControlIndexOf(id)];
-    EXPECT_EQ(spec.left + spec.width, 408) << spec.name;
+    const FormControl& entry = kFormControls[*ControlIndexOf(id)];
+    EXPECT_EQ(entry.left + entry.width, 408) << entry.name;
   }
-  const ControlSpec& label1 = kFormControls[*ControlIndexOf(kIdLabel1)];
+  const FormControl& label1 = kFormControls[*ControlIndexOf(kIdLabel1)];
   EXPECT_EQ(label1.left + label1.width, 417);
   // Every control lies inside the client area.
-  for (const ControlSpec& spec : kFormControls) {
-    EXPECT_LE(spec.left + spec.width, kFormClientWidth) << spec.name;
-    EXPECT_LE(spec.top + spec.height, kFormClientHeight) << spec.name;
+  for (const FormControl& entry : kFormControls) {
+    EXPECT_LE(entry.left + entry.width, kFormClientWidth) << entry.name;
+    EXPECT_LE(entry.top + entry.height, kFormClientHeight) << entry.name;
   }
 }
 
@@ -69,9 +69,9 @@ TEST(FormLayout, FieldsAreEditableSingleLineAndScroll) {
             static_cast<DWORD>(BS_OWNERDRAW));
   EXPECT_EQ(ControlStyle(ControlKind::kButton) & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON));
   // Only the result fields are yellow.
-  for (const ControlSpec& spec : kFormControls) {
-    const bool result = spec.id == kIdVol || spec.id == kIdSeitenf || spec.id == kIdOberf;
-    EXPECT_EQ(spec.yellow, result) << spec.name;
+  for (const FormControl& entry : kFormControls) {
+    const bool result = entry.id == kIdVol || entry.id == kIdSeitenf || entry.id == kIdOberf;
+    EXPECT_EQ(entry.yellow, result) << entry.name;
   }
 }
 
