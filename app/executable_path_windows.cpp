@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/executable_path.h"
+#include "app/wide_text.h"
 
 namespace tetraeder {
 
@@ -28,13 +29,7 @@ std::optional<std::string> ExecutablePath() {
     if (wide.size() >= 32768) return std::nullopt;
     wide.resize(wide.size() * 2);
   }
-  const int size = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                         nullptr, 0, nullptr, nullptr);
-  if (size <= 0) return std::nullopt;
-  std::string path(static_cast<std::size_t>(size), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), path.data(), size,
-                        nullptr, nullptr);
-  return path;
+  return WideToUtf8(wide);
 }
 
 }  // namespace tetraeder

@@ -9,12 +9,12 @@
 #include "app/application_title.h"
 #include "app/end_program.h"
 #include "app/exit_codes.h"
+#include "app/wide_text.h"
 #include "app/win32/application_icon.h"
 #include "app/win32/error_dialog.h"
 #include "app/win32/guarded_call.h"
 #include "app/win32/main_window.h"
 #include "app/win32/message_loop.h"
-#include "app/win32/win32_text.h"
 
 namespace tetraeder {
 

@@ -5,12 +5,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/wide_text.h"
 #include "app/win32/application.h"
 #include "app/win32/application_icon.h"
 #include "app/win32/close_button.h"
 #include "app/win32/control_subclass.h"
 #include "app/win32/guarded_call.h"
-#include "app/win32/win32_text.h"
 #include "app/win32/window_placement.h"
 #include "measures/measures.h"
 #include "numtext/numtext.h"

@@ -7,8 +7,8 @@
 #include "app/application_title.h"
 #include "app/diagnostic.h"
 #include "app/error_reporter.h"
+#include "app/wide_text.h"
 #include "app/win32/application.h"
-#include "app/win32/win32_text.h"
 #include "measures/measures.h"
 #include "numtext/numtext.h"
 

@@ -13,17 +13,14 @@
 # Exit code 77 (skipped) when a tool is missing. Stops only the processes it
 # started, by their process ids; the D-Bus session ends with the script.
 set -uo pipefail
+# shellcheck source=x11_session.sh
+source "$(dirname "$0")/x11_session.sh"
 
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
 
-for tool in Xvfb xdotool dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+require_tools Xvfb xdotool dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher
 if ! "$python" -c 'import pyatspi' 2>/dev/null; then
   echo "SKIP: python3-pyatspi is not installed"
   exit 77
@@ -37,7 +34,6 @@ fi
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
-stop() { [ -n "$1" ] && kill -0 "$1" 2>/dev/null && { kill "$1"; wait "$1" 2>/dev/null; }; }
 cleanup() {
   stop "$app_pid"
   stop "$xvfb_pid"
@@ -45,31 +41,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*"
-  for f in "$work"/app.err "$work"/xvfb.log; do
-    [ -s "$f" ] && { echo "--- $f"; cat "$f"; }
-  done
-  exit 1
-}
+fail_logs=("$work/app.err")
 
-# Every wait is a hang guard of a minute, for something that must happen.
-guard=60
-wait_for() {
-  local seconds=$1; shift
-  local end=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.1
-  done
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for $guard test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-echo "Xvfb on $DISPLAY (pid $xvfb_pid)"
+start_xvfb
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 
 # Asking for the accessibility bus's address starts it (D-Bus activation of
 # at-spi-bus-launcher) and returns once it runs; a screen reader then
@@ -109,13 +84,5 @@ read_bus wait-alert '"abc" is an invalid float.' || fail "the bus shows no alert
 
 # Escape answers Cancel: the program ends with exit code 0.
 xdotool key Escape
-end=$((SECONDS + guard))
-while kill -0 "$app_pid" 2>/dev/null; do
-  [ $SECONDS -ge $end ] && fail "the program did not end after Escape"
-  sleep 0.1
-done
-wait "$app_pid"
-rc=$?
-app_pid=""
-[ "$rc" -eq 0 ] || fail "exit code $rc"
+expect_exit_0 Escape
 echo "PASS: \"Volumen\" read as 117.85 and the error dialog as an alert, exit code 0"

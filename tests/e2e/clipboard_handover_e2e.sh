@@ -13,18 +13,15 @@
 # Exit code 77 (skipped) when Xvfb, xdotool, xclip or Python's Xlib is
 # missing. Stops only the processes it started, by their process ids.
 set -uo pipefail
+# shellcheck source=x11_session.sh
+source "$(dirname "$0")/x11_session.sh"
 
 program=$1
 mode=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
 
-for tool in Xvfb xdotool xclip; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+require_tools Xvfb xdotool xclip
 if ! "$python" -c 'import Xlib' 2>/dev/null; then
   echo "SKIP: python3-xlib is not installed"
   exit 77
@@ -34,7 +31,6 @@ work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
 manager_pid=""
-stop() { [ -n "$1" ] && kill -0 "$1" 2>/dev/null && { kill "$1"; wait "$1" 2>/dev/null; }; }
 cleanup() {
   stop "$app_pid"
   stop "$manager_pid"
@@ -43,31 +39,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*"
-  for f in "$work"/app.err "$work"/manager.out "$work"/manager.err "$work"/xvfb.log; do
-    [ -s "$f" ] && { echo "--- $f"; cat "$f"; }
-  done
-  exit 1
-}
+fail_logs=("$work/app.err" "$work/manager.out" "$work/manager.err")
 
-# Every wait is a hang guard of a minute, for something that must happen.
-guard=60
-wait_for() {
-  local seconds=$1; shift
-  local end=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.1
-  done
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for $guard test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-echo "Xvfb on $DISPLAY (pid $xvfb_pid)"
+start_xvfb
 
 manager_options=()
 [ "$mode" = silent ] && manager_options=(--silent)
@@ -108,15 +82,7 @@ grep -q saved "$work/manager.out" && fail "the manager saved something before Ca
 
 # Tab from OK to Cancel, Space presses it: the program ends with exit code 0.
 xdotool key Tab space
-end=$((SECONDS + guard))
-while kill -0 "$app_pid" 2>/dev/null; do
-  [ $SECONDS -ge $end ] && fail "the program did not end after Cancel"
-  sleep 0.1
-done
-wait "$app_pid"
-rc=$?
-app_pid=""
-[ "$rc" -eq 0 ] || fail "exit code $rc"
+expect_exit_0 Cancel
 if [ "$mode" = silent ]; then
   echo "PASS: exit code 0 although the clipboard manager never answered"
   exit 0

@@ -9,54 +9,27 @@
 # Exit code 77 (skipped) when Xvfb, xdotool, xclip, xprop or xwininfo is
 # missing. Stops only the processes it started, by their process ids.
 set -uo pipefail
+# shellcheck source=x11_session.sh
+source "$(dirname "$0")/x11_session.sh"
 
 program=$1
 screenshot=${2:-}
 
-for tool in Xvfb xdotool xclip xprop xwininfo; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+require_tools Xvfb xdotool xclip xprop xwininfo
 
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
 cleanup() {
-  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then kill "$app_pid"; wait "$app_pid" 2>/dev/null; fi
-  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null; fi
+  stop "$app_pid"
+  stop "$xvfb_pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*"
-  for f in "$work"/app.err "$work"/xvfb.log; do
-    [ -s "$f" ] && { echo "--- $f"; cat "$f"; }
-  done
-  exit 1
-}
+fail_logs=("$work/app.err")
 
-# Waits up to $1 seconds for the command after it to succeed. Every wait
-# here is a hang guard of a minute: a busy machine is slow, never that slow.
-guard=60
-wait_for() {
-  local seconds=$1; shift
-  local end=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.1
-  done
-}
-
-# Xvfb chooses a free display number itself and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for $guard test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-echo "Xvfb on $DISPLAY (pid $xvfb_pid)"
+start_xvfb
 
 # "." as decimal separator and no thousands separator.
 LC_ALL=C.UTF-8 "$program" >"$work/app.out" 2>"$work/app.err" &
@@ -151,13 +124,5 @@ echo "dialog $did: $(head -n1 <<<"$dialog_text")"
 
 # Escape answers Cancel: the program ends at once with exit code 0.
 xdotool key Escape
-end=$((SECONDS + guard))
-while kill -0 "$app_pid" 2>/dev/null; do
-  [ $SECONDS -ge $end ] && fail "the program did not end after Escape"
-  sleep 0.1
-done
-wait "$app_pid"
-rc=$?
-app_pid=""
-[ "$rc" -eq 0 ] || fail "exit code $rc"
+expect_exit_0 Escape
 echo "PASS: exit code 0"

@@ -33,18 +33,15 @@
 # Exit code 77 (skipped) when a tool is missing. Stops only the processes it
 # started, by their process ids.
 set -uo pipefail
+# shellcheck source=../e2e/x11_session.sh
+source "$(dirname "$0")/../e2e/x11_session.sh"
 
 scenario=$1
 program=$2
 clipboard_tool=$3
 wine=${WINE:-wine}
 
-for tool in Xvfb openbox xdotool xclip xprop xwininfo "$wine" wineserver localedef; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+require_tools Xvfb openbox xdotool xclip xprop xwininfo "$wine" wineserver localedef
 [ -n "${WINEPREFIX:-}" ] || { echo "FAIL: WINEPREFIX is not set"; exit 1; }
 [ -d "$WINEPREFIX/drive_c" ] || { echo "FAIL: no Wine prefix at $WINEPREFIX"; exit 1; }
 export WINEDEBUG=${WINEDEBUG:--all}
@@ -56,35 +53,17 @@ xvfb_pid=""
 wm_pid=""
 app_pid=""
 cleanup() {
-  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then kill "$app_pid"; wait "$app_pid" 2>/dev/null; fi
+  stop "$app_pid"
   # Wine's own processes end by themselves once the program is gone; they
   # still use this display until then.
   timeout 60 wineserver -w
-  if [ -n "$wm_pid" ] && kill -0 "$wm_pid" 2>/dev/null; then kill "$wm_pid"; wait "$wm_pid" 2>/dev/null; fi
-  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null; fi
+  stop "$wm_pid"
+  stop "$xvfb_pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*"
-  for f in "$work"/app.err "$work"/wm.log "$work"/xvfb.log; do
-    [ -s "$f" ] && { echo "--- $f"; tail -n 40 "$f"; }
-  done
-  exit 1
-}
-
-# Waits up to $1 seconds for the command after it to succeed. Every wait
-# here is a hang guard of a minute: a busy machine is slow, never that slow.
-guard=60
-wait_for() {
-  local seconds=$1; shift
-  local end=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.1
-  done
-}
+fail_logs=("$work/app.err" "$work/wm.log")
 
 # The regional settings come from LANG: Wine hands the glibc locale to the
 # Windows user locale, so the locale must exist. It is compiled into a
@@ -101,13 +80,7 @@ localedef -i "${lang%%.*}" -f UTF-8 "$work/locales/$lang" >/dev/null 2>&1
 # its desktop process holds that test's display until the Wine server ends.
 timeout $guard wineserver -w || fail "the Wine server of $WINEPREFIX did not end"
 
-# Xvfb chooses a free display number itself and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for $guard test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY
-echo "Xvfb on $DISPLAY (pid $xvfb_pid)"
+start_xvfb
 
 openbox --sm-disable --config-file "$here/openbox-rc.xml" >"$work/wm.log" 2>&1 &
 wm_pid=$!
@@ -144,16 +117,8 @@ timeout $guard xdotool windowactivate --sync "$wid" || fail "the window manager 
 wait_for $guard has_focus "$wid" || fail "the window has no keyboard focus"
 
 # Ends the scenario: the program must end by itself with exit code 0.
-expect_exit_0() {
-  local end=$((SECONDS + guard))
-  while kill -0 "$app_pid" 2>/dev/null; do
-    [ $SECONDS -ge $end ] && fail "the program did not end after $1"
-    sleep 0.1
-  done
-  wait "$app_pid"
-  local rc=$?
-  app_pid=""
-  [ "$rc" -eq 0 ] || fail "exit code $rc after $1"
+pass_on_exit_0() {
+  expect_exit_0 "$1"
   echo "PASS: $scenario: exit code 0 after $1"
   exit 0
 }
@@ -214,20 +179,20 @@ case "$scenario" in
            END { if (best) print x, y }')
     [ -n "${cx:-}" ] || fail "no close box in the window manager's frame"
     xdotool mousemove "$cx" "$cy" click 1
-    expect_exit_0 "a click on the close box at $cx,$cy"
+    pass_on_exit_0 "a click on the close box at $cx,$cy"
     ;;
   alt_f4)
     xdotool key alt+F4
-    expect_exit_0 "Alt+F4"
+    pass_on_exit_0 "Alt+F4"
     ;;
   close_button)
     click 368 201
-    expect_exit_0 "a click on the close button"
+    pass_on_exit_0 "a click on the close button"
     ;;
   c_on_button)
     # Four times Tab from the input field reaches "Berechne".
     xdotool key Tab Tab Tab Tab c
-    expect_exit_0 "c on the focused button"
+    pass_on_exit_0 "c on the focused button"
     ;;
   german)
     xdotool type --delay 60 "1000"
@@ -235,7 +200,7 @@ case "$scenario" in
     expect_field e_seitenf "${field_seitenf[@]}" "433.012,69"
     expect_field e_eingabe "${field_eingabe[@]}" "1000"
     xdotool key alt+c
-    expect_exit_0 "Alt+C"
+    pass_on_exit_0 "Alt+C"
     ;;
   calculator) ;;
   *) fail "unknown scenario $scenario" ;;
@@ -369,4 +334,4 @@ echo "after OK: abc, 0.94 / 1.73 / 6.93 as before"
 click "${button_berechne[@]}"
 expect_dialog "a third click on Berechne"
 xdotool key Escape
-expect_exit_0 "Escape in the error dialog"
+pass_on_exit_0 "Escape in the error dialog"

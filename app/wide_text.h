@@ -1,7 +1,7 @@
-#ifndef TETRAEDER_APP_WIN32_WIN32_TEXT_H
-#define TETRAEDER_APP_WIN32_WIN32_TEXT_H
+#ifndef TETRAEDER_APP_WIDE_TEXT_H
+#define TETRAEDER_APP_WIDE_TEXT_H
 
-// The program's texts are UTF-8; the Windows API speaks UTF-16.
+// The program's texts are UTF-8; the Windows API speaks UTF-16 (Windows only).
 
 #include <string>
 #include <string_view>
@@ -16,4 +16,4 @@ std::string WideToUtf8(std::wstring_view text);
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_WIN32_WIN32_TEXT_H
+#endif  // TETRAEDER_APP_WIDE_TEXT_H

@@ -1,9 +1,9 @@
-#include "app/win32/win32_text.h"
-
 #include <windows.h>
 
 #include <climits>
 #include <new>
+
+#include "app/wide_text.h"
 
 namespace tetraeder {
 

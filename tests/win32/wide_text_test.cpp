@@ -1,7 +1,7 @@
 // UTF-8 and UTF-16 both ways: the field's text reaches the core as UTF-8 and
 // the results come back unchanged.
 
-#include "app/win32/win32_text.h"
+#include "app/wide_text.h"
 
 #include <gtest/gtest.h>
 
