@@ -72,9 +72,7 @@ case "$scenario" in
   german) lang=de_DE.UTF-8 ;;
   *) lang=en_US.UTF-8 ;;
 esac
-mkdir "$work/locales"
-localedef -i "${lang%%.*}" -f UTF-8 "$work/locales/$lang" >/dev/null 2>&1
-[ -f "$work/locales/$lang/LC_NUMERIC" ] || fail "localedef could not compile $lang"
+"$here/../numtext/compile_locales.sh" "$work/locales" "$lang" || fail "localedef could not compile $lang"
 
 # A Wine program of another test may still be ending in the shared prefix;
 # its desktop process holds that test's display until the Wine server ends.
