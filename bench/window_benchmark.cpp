@@ -14,7 +14,7 @@
 
 #include "app/qt/application.h"
 #include "measures/measures.h"
-#include "ui_test_support.h"
+#include "qt_test_support.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # bench_startup.sh [RUNS] [WARMUP]: start-up time and memory of the
 # calculator against the floor (a bare Qt window built from the same form,
-# bench/floor_window.cpp), on a private Xvfb display.
+# bench/qt_floor/qt_floor.cpp), on a private Xvfb display.
 #
 # After WARMUP (default 2) unmeasured starts of each, the two programs are
 # started RUNS times each (default 15), interleaved, the order swapped every
@@ -23,8 +23,8 @@ build=build-bench
 
 scripts/install-deps.sh test
 cmake --preset bench >/dev/null
-cmake --build --preset bench -j "${BENCH_BUILD_JOBS:-2}" --target tetraeder tetraeder_floor startup_probe
-floor=$build/bench/tetraeder_floor
+cmake --build --preset bench -j "${BENCH_BUILD_JOBS:-2}" --target tetraeder tetraeder_qt_floor startup_probe
+floor=$build/bench/tetraeder_qt_floor
 probe=$build/bench/startup_probe
 app=$build/app/tetraeder
 

@@ -33,12 +33,12 @@ build="build-windows-bench"
 scripts/install-deps.sh test
 cmake --preset windows -B "$build" -DCMAKE_BUILD_TYPE=Release -DTETRAEDER_BUILD_TESTS=OFF \
   -DTETRAEDER_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j "${BENCH_BUILD_JOBS:-2}" --target tetraeder tetraeder_floor
+cmake --build "$build" -j "${BENCH_BUILD_JOBS:-2}" --target tetraeder tetraeder_win32_floor
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "${BENCH_BUILD_JOBS:-2}" --target startup_probe
 probe="build-bench/bench/startup_probe"
 app=$root/$build/tetraeder.exe
-floor=$root/$build/tetraeder_floor.exe
+floor=$root/$build/tetraeder_win32_floor.exe
 
 export WINEPREFIX=$root/$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset WAYLAND_DISPLAY

@@ -9,7 +9,7 @@
 #include "app/end_program.h"
 #include "app/qt/clipboard_handover.h"
 #include "app/qt/error_dialog.h"
-#include "app/qt/icons.h"
+#include "app/qt/application_icon.h"
 #include "app/qt/main_window.h"
 #include "app/qt/qt_translations.h"
 

@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_APPLICATION_H
-#define TETRAEDER_APP_APPLICATION_H
+#ifndef TETRAEDER_APP_QT_APPLICATION_H
+#define TETRAEDER_APP_QT_APPLICATION_H
 
 #include <QApplication>
 #include <QString>
@@ -63,4 +63,4 @@ class Application : public QApplication, private ReportHost {
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_APPLICATION_H
+#endif  // TETRAEDER_APP_QT_APPLICATION_H

@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_CLIPBOARD_HANDOVER_H
-#define TETRAEDER_APP_CLIPBOARD_HANDOVER_H
+#ifndef TETRAEDER_APP_QT_CLIPBOARD_HANDOVER_H
+#define TETRAEDER_APP_QT_CLIPBOARD_HANDOVER_H
 
 namespace tetraeder {
 
@@ -15,4 +15,4 @@ void HandClipboardToManager();
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_CLIPBOARD_HANDOVER_H
+#endif  // TETRAEDER_APP_QT_CLIPBOARD_HANDOVER_H

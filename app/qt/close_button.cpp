@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "app/qt/icons.h"
+#include "app/qt/close_glyph.h"
 
 namespace tetraeder {
 

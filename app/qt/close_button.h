@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_CLOSE_BUTTON_H
-#define TETRAEDER_APP_CLOSE_BUTTON_H
+#ifndef TETRAEDER_APP_QT_CLOSE_BUTTON_H
+#define TETRAEDER_APP_QT_CLOSE_BUTTON_H
 
 class QPushButton;
 
@@ -12,4 +12,4 @@ void MakeCloseButton(QPushButton* button);
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_CLOSE_BUTTON_H
+#endif  // TETRAEDER_APP_QT_CLOSE_BUTTON_H

@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_DISPLAY_CHECK_H
-#define TETRAEDER_APP_DISPLAY_CHECK_H
+#ifndef TETRAEDER_APP_QT_DISPLAY_CHECK_H
+#define TETRAEDER_APP_QT_DISPLAY_CHECK_H
 
 #include <functional>
 #include <optional>
@@ -18,4 +18,4 @@ std::optional<std::string> MissingDisplayReason();
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_DISPLAY_CHECK_H
+#endif  // TETRAEDER_APP_QT_DISPLAY_CHECK_H

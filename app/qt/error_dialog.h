@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_ERROR_DIALOG_H
-#define TETRAEDER_APP_ERROR_DIALOG_H
+#ifndef TETRAEDER_APP_QT_ERROR_DIALOG_H
+#define TETRAEDER_APP_QT_ERROR_DIALOG_H
 
 #include <QDialog>
 #include <QString>
@@ -51,4 +51,4 @@ DialogAnswer AskErrorDialog(const QString& title, const QString& text);
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_ERROR_DIALOG_H
+#endif  // TETRAEDER_APP_QT_ERROR_DIALOG_H

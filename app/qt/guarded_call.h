@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_GUARDED_CALL_H
-#define TETRAEDER_APP_GUARDED_CALL_H
+#ifndef TETRAEDER_APP_QT_GUARDED_CALL_H
+#define TETRAEDER_APP_QT_GUARDED_CALL_H
 
 #include <exception>
 #include <utility>
@@ -26,4 +26,4 @@ void GuardedCall(Handler&& handler) {
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_GUARDED_CALL_H
+#endif  // TETRAEDER_APP_QT_GUARDED_CALL_H

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "app/qt/close_button.h"
-#include "app/qt/form_defaults.h"
+#include "app/qt/form_controls.h"
 #include "app/qt/guarded_call.h"
-#include "app/qt/keyboard_adapter.h"
+#include "app/qt/keyboard_rules.h"
 #include "measures/measures.h"
 #include "numtext/numtext.h"
 
@@ -31,7 +31,7 @@ TfMain::TfMain(QWidget* parent) : QWidget(parent) {
   fMain = this;
   SetUpForm(*this, this);
   MakeCloseButton(BitBtn1);
-  keyboard_ = new KeyboardAdapter({e_eingabe, e_vol, e_seitenf, e_oberf}, {b_berechne, BitBtn1},
+  keyboard_ = new KeyboardRules({e_eingabe, e_vol, e_seitenf, e_oberf}, {b_berechne, BitBtn1},
                                   BitBtn1, this);
   connect(b_berechne, &QPushButton::clicked, this,
           [this] { GuardedCall([this] { b_berechneClick(); }); });

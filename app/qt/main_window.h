@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_MAIN_WINDOW_H
-#define TETRAEDER_APP_MAIN_WINDOW_H
+#ifndef TETRAEDER_APP_QT_MAIN_WINDOW_H
+#define TETRAEDER_APP_QT_MAIN_WINDOW_H
 
 #include <QWidget>
 
@@ -9,7 +9,7 @@ class QCloseEvent;
 
 namespace tetraeder {
 
-class KeyboardAdapter;
+class KeyboardRules;
 
 // The calculator window. Its controls are the fields of the form
 // main_window.ui: BitBtn1, b_berechne, e_eingabe, e_vol, e_seitenf,
@@ -28,7 +28,7 @@ class TfMain : public QWidget, public Ui::TfMain {
   // leaves every field as it was.
   void b_berechneClick();
 
-  KeyboardAdapter* Keyboard() const { return keyboard_; }
+  KeyboardRules* Keyboard() const { return keyboard_; }
 
  Q_SIGNALS:
   // The window has closed (close button, close box, Alt+F4).
@@ -38,7 +38,7 @@ class TfMain : public QWidget, public Ui::TfMain {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  KeyboardAdapter* keyboard_;
+  KeyboardRules* keyboard_;
 };
 
 // The one main window while it exists.
@@ -46,4 +46,4 @@ extern TfMain* fMain;
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_MAIN_WINDOW_H
+#endif  // TETRAEDER_APP_QT_MAIN_WINDOW_H

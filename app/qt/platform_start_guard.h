@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_PLATFORM_START_GUARD_H
-#define TETRAEDER_APP_PLATFORM_START_GUARD_H
+#ifndef TETRAEDER_APP_QT_PLATFORM_START_GUARD_H
+#define TETRAEDER_APP_QT_PLATFORM_START_GUARD_H
 
 #include <QString>
 #include <QtMessageHandler>
@@ -41,4 +41,4 @@ class PlatformStartGuard {
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_PLATFORM_START_GUARD_H
+#endif  // TETRAEDER_APP_QT_PLATFORM_START_GUARD_H

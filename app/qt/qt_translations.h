@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_QT_TRANSLATIONS_H
-#define TETRAEDER_APP_QT_TRANSLATIONS_H
+#ifndef TETRAEDER_APP_QT_QT_TRANSLATIONS_H
+#define TETRAEDER_APP_QT_QT_TRANSLATIONS_H
 
 #include <QLocale>
 
@@ -15,4 +15,4 @@ bool InstallQtTranslations(const QLocale& locale);
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_QT_TRANSLATIONS_H
+#endif  // TETRAEDER_APP_QT_QT_TRANSLATIONS_H

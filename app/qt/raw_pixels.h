@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_RAW_PIXELS_H
-#define TETRAEDER_APP_RAW_PIXELS_H
+#ifndef TETRAEDER_APP_QT_RAW_PIXELS_H
+#define TETRAEDER_APP_QT_RAW_PIXELS_H
 
 // The raw pixel format of the compiled-in pictures (scripts/write_argb.py):
 // size x size pixels top-down, row by row, four bytes each in blue, green,
@@ -22,4 +22,4 @@ QImage RawPixelsImage(const QString& resourcePath, int size);
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_RAW_PIXELS_H
+#endif  // TETRAEDER_APP_QT_RAW_PIXELS_H

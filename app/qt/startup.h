@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_STARTUP_H
-#define TETRAEDER_APP_STARTUP_H
+#ifndef TETRAEDER_APP_QT_STARTUP_H
+#define TETRAEDER_APP_QT_STARTUP_H
 
 #include <functional>
 
@@ -16,4 +16,4 @@ int RunProgram(int argc, char** argv, const std::function<void()>& whenRunning =
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_STARTUP_H
+#endif  // TETRAEDER_APP_QT_STARTUP_H

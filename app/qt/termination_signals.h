@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_TERMINATION_SIGNALS_H
-#define TETRAEDER_APP_TERMINATION_SIGNALS_H
+#ifndef TETRAEDER_APP_QT_TERMINATION_SIGNALS_H
+#define TETRAEDER_APP_QT_TERMINATION_SIGNALS_H
 
 #include <QObject>
 #include <array>
@@ -51,4 +51,4 @@ void CloseOnTerminationRequest();
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_TERMINATION_SIGNALS_H
+#endif  // TETRAEDER_APP_QT_TERMINATION_SIGNALS_H

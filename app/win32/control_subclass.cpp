@@ -3,7 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include "app/win32/form_layout.h"
+#include "app/win32/form_controls.h"
 #include "app/win32/guarded_call.h"
 #include "app/win32/keyboard_rules.h"
 

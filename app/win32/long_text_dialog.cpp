@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/win32/window_placement.h"
+#include "app/win32/placement.h"
 
 namespace tetraeder {
 

@@ -11,7 +11,7 @@
 #include "app/win32/close_button.h"
 #include "app/win32/control_subclass.h"
 #include "app/win32/guarded_call.h"
-#include "app/win32/window_placement.h"
+#include "app/win32/placement.h"
 #include "measures/measures.h"
 #include "numtext/numtext.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "app/win32/close_glyph.h"
-#include "app/win32/form_layout.h"
+#include "app/win32/form_controls.h"
 
 namespace tetraeder {
 
@@ -15,7 +15,7 @@ namespace tetraeder {
 inline constexpr const wchar_t* kMainWindowClass = L"TfMain";
 
 // The calculator window: the eleven controls of the form table
-// (form_layout.h) at fixed pixel positions, owned by the application's
+// (form_controls.h) at fixed pixel positions, owned by the application's
 // window, so it has no taskbar entry of its own. Resizing moves nothing.
 class TfMain {
  public:

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/win32/form_layout.h"
+#include "app/win32/form_controls.h"
 
 namespace tetraeder {
 namespace {

@@ -12,10 +12,10 @@
 #include <memory>
 
 #include "app/application_title.h"
-#include "app/qt/icons.h"
+#include "app/qt/application_icon.h"
 #include "numtext/numtext.h"
 #include "support/scoped_format_settings.h"
-#include "ui_test_support.h"
+#include "qt_test_support.h"
 
 using namespace tetraeder;
 using namespace tetraeder::test;

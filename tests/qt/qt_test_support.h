@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_TESTS_UI_UI_TEST_SUPPORT_H
-#define TETRAEDER_TESTS_UI_UI_TEST_SUPPORT_H
+#ifndef TETRAEDER_TESTS_QT_QT_TEST_SUPPORT_H
+#define TETRAEDER_TESTS_QT_QT_TEST_SUPPORT_H
 
 // Shared pieces of the window tests: a main that runs the tests under the
 // program's own Application (or, with "--child <scenario>", one scenario as
@@ -101,4 +101,4 @@ void Say(const QString& line);
 
 }  // namespace tetraeder::test
 
-#endif  // TETRAEDER_TESTS_UI_UI_TEST_SUPPORT_H
+#endif  // TETRAEDER_TESTS_QT_QT_TEST_SUPPORT_H

@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_WIN32_FORM_LAYOUT_H
-#define TETRAEDER_APP_WIN32_FORM_LAYOUT_H
+#ifndef TETRAEDER_APP_WIN32_FORM_CONTROLS_H
+#define TETRAEDER_APP_WIN32_FORM_CONTROLS_H
 
 // The calculator's form as data: the window's title, place and client size,
 // and its eleven controls in creation order, each with its class, control
@@ -132,4 +132,4 @@ HBRUSH FormControlColor(HWND control, HDC dc);
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_WIN32_FORM_LAYOUT_H
+#endif  // TETRAEDER_APP_WIN32_FORM_CONTROLS_H

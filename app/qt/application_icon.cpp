@@ -1,4 +1,4 @@
-#include "app/qt/icons.h"
+#include "app/qt/application_icon.h"
 
 #include <QPixmap>
 #include <initializer_list>
@@ -25,16 +25,5 @@ QIcon IconOfSizes(std::initializer_list<int> sizes) {
 QIcon ApplicationIcon() { return IconOfSizes({256, 128, 64, 48, 32, 16}); }
 
 QIcon SmallApplicationIcon() { return IconOfSizes({48, 32, 16}); }
-
-QIcon CloseGlyph() {
-  const QImage image = RawPixelsImage(QStringLiteral(":/glyphs/btn_close.argb"), 16);
-  if (image.isNull()) return {};
-  QIcon icon(QPixmap::fromImage(image));
-  // Drawn for 32 px of its own: where a logical pixel has two device pixels
-  // the icon hands out this one instead of enlarging the 16 px picture.
-  const QImage doubled = RawPixelsImage(QStringLiteral(":/glyphs/btn_close_32.argb"), 32);
-  if (!doubled.isNull()) icon.addPixmap(QPixmap::fromImage(doubled));
-  return icon;
-}
 
 }  // namespace tetraeder

@@ -28,7 +28,7 @@
 #include "measures/measures.h"
 #include "numtext/numtext.h"
 #include "support/scoped_format_settings.h"
-#include "ui_test_support.h"
+#include "qt_test_support.h"
 
 using namespace tetraeder;
 using namespace tetraeder::test;

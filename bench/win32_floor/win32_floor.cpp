@@ -1,6 +1,6 @@
 // The Windows start-up floor: the least a Windows API program needs to show
 // the calculator's window. The same form table and the same code that
-// builds the calculator's controls (app/win32/form_layout.h), the same
+// builds the calculator's controls (app/win32/form_controls.h), the same
 // place on the work area, the same fonts and yellow result fields, and the
 // same manifest (common controls 6); nothing else: no number settings, no
 // icon, no close glyph, no compute action, no keyboard rules, no error
@@ -13,8 +13,8 @@
 #include <commctrl.h>
 // clang-format on
 
-#include "app/win32/form_layout.h"
-#include "app/win32/window_placement.h"
+#include "app/win32/form_controls.h"
+#include "app/win32/placement.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The form table: the eleven controls in creation order at their places,
 // the tab order, the kinds' styles and the control font.
 
-#include "app/win32/form_layout.h"
+#include "app/win32/form_controls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_SCREEN_PLACEMENT_H
-#define TETRAEDER_APP_SCREEN_PLACEMENT_H
+#ifndef TETRAEDER_APP_QT_PLACEMENT_H
+#define TETRAEDER_APP_QT_PLACEMENT_H
 
 // Where the window's frame goes on the screen: at its designed place when
 // the whole window fits the available area of the screen there, otherwise
@@ -29,4 +29,4 @@ void PlaceFrameOnScreen(QWidget* window, QPoint designed);
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_SCREEN_PLACEMENT_H
+#endif  // TETRAEDER_APP_QT_PLACEMENT_H

@@ -9,10 +9,10 @@
 #include <memory>
 #include <optional>
 
-#include "app/qt/keyboard_adapter.h"
+#include "app/qt/keyboard_rules.h"
 #include "numtext/numtext.h"
 #include "support/scoped_format_settings.h"
-#include "ui_test_support.h"
+#include "qt_test_support.h"
 
 using namespace tetraeder;
 using namespace tetraeder::test;

@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_WIN32_WINDOW_PLACEMENT_H
-#define TETRAEDER_APP_WIN32_WINDOW_PLACEMENT_H
+#ifndef TETRAEDER_APP_WIN32_PLACEMENT_H
+#define TETRAEDER_APP_WIN32_PLACEMENT_H
 
 #include <windows.h>
 
@@ -21,4 +21,4 @@ RECT WorkAreaNear(const RECT& frame);
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_WIN32_WINDOW_PLACEMENT_H
+#endif  // TETRAEDER_APP_WIN32_PLACEMENT_H

@@ -1,11 +1,11 @@
-#include "app/qt/form_defaults.h"
+#include "app/qt/form_controls.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QStringList>
 
-#include "app/qt/screen_placement.h"
+#include "app/qt/placement.h"
 #include "ui_main_window.h"
 
 namespace tetraeder {

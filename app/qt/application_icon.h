@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_ICONS_H
-#define TETRAEDER_APP_ICONS_H
+#ifndef TETRAEDER_APP_QT_APPLICATION_ICON_H
+#define TETRAEDER_APP_QT_APPLICATION_ICON_H
 
 #include <QIcon>
 
@@ -14,11 +14,6 @@ QIcon ApplicationIcon();
 // needs on its first frame.
 QIcon SmallApplicationIcon();
 
-// The close button's 16 x 16 door glyph (:/glyphs/btn_close.argb), with its
-// 32 x 32 drawing (:/glyphs/btn_close_32.argb) for screens of twice the
-// pixel density; a null icon when it is not built in.
-QIcon CloseGlyph();
-
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_ICONS_H
+#endif  // TETRAEDER_APP_QT_APPLICATION_ICON_H

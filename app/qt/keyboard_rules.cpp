@@ -1,4 +1,4 @@
-#include "app/qt/keyboard_adapter.h"
+#include "app/qt/keyboard_rules.h"
 
 #include <QAbstractButton>
 #include <QFocusEvent>
@@ -16,7 +16,7 @@ bool IsEnter(const QKeyEvent* key) {
 
 }  // namespace
 
-KeyboardAdapter::KeyboardAdapter(const QList<QLineEdit*>& fields,
+KeyboardRules::KeyboardRules(const QList<QLineEdit*>& fields,
                                  const QList<QAbstractButton*>& buttons,
                                  QAbstractButton* closeButton, QObject* parent)
     : QObject(parent), closeButton_(closeButton) {
@@ -30,7 +30,7 @@ KeyboardAdapter::KeyboardAdapter(const QList<QLineEdit*>& fields,
   }
 }
 
-bool KeyboardAdapter::eventFilter(QObject* watched, QEvent* event) {
+bool KeyboardRules::eventFilter(QObject* watched, QEvent* event) {
   if (auto* field = qobject_cast<QLineEdit*>(watched); field && fields_.contains(field)) {
     return FieldEvent(field, event);
   }
@@ -40,7 +40,7 @@ bool KeyboardAdapter::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-bool KeyboardAdapter::FieldEvent(QLineEdit* field, QEvent* event) {
+bool KeyboardRules::FieldEvent(QLineEdit* field, QEvent* event) {
   switch (event->type()) {
     case QEvent::FocusIn: {
       // Qt keeps a partial selection on Tab and selects nothing on window
@@ -75,7 +75,7 @@ bool KeyboardAdapter::FieldEvent(QLineEdit* field, QEvent* event) {
   }
 }
 
-bool KeyboardAdapter::ButtonEvent(QAbstractButton* button, QEvent* event) {
+bool KeyboardRules::ButtonEvent(QAbstractButton* button, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
@@ -114,7 +114,7 @@ bool KeyboardAdapter::ButtonEvent(QAbstractButton* button, QEvent* event) {
   }
 }
 
-void KeyboardAdapter::SelectWholeText(QLineEdit* field) {
+void KeyboardRules::SelectWholeText(QLineEdit* field) {
   field->selectAll();
   autoSelected_.insert(field);
 }

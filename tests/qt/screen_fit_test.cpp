@@ -16,9 +16,9 @@
 #include <QtTest>
 
 #include "app/qt/raw_pixels.h"
-#include "app/qt/screen_placement.h"
+#include "app/qt/placement.h"
 #include "app/qt/startup.h"
-#include "ui_test_support.h"
+#include "qt_test_support.h"
 
 using namespace tetraeder;
 using namespace tetraeder::test;

@@ -1,4 +1,4 @@
-#include "app/win32/form_layout.h"
+#include "app/win32/form_controls.h"
 
 #include <commctrl.h>
 

@@ -13,7 +13,7 @@
 #include <cstdlib>
 
 #include "app/exit_codes.h"
-#include "ui_test_support.h"
+#include "qt_test_support.h"
 
 using namespace tetraeder;
 using namespace tetraeder::test;

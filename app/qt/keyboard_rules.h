@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_KEYBOARD_ADAPTER_H
-#define TETRAEDER_APP_KEYBOARD_ADAPTER_H
+#ifndef TETRAEDER_APP_QT_KEYBOARD_RULES_H
+#define TETRAEDER_APP_QT_KEYBOARD_RULES_H
 
 #include <QList>
 #include <QObject>
@@ -27,11 +27,11 @@ namespace tetraeder {
 //    (Tab, an arrow key on a button, the window's activation) selects its
 //    whole text; a left button release in a field that has not auto-selected
 //    since it got the focus selects its whole text.
-class KeyboardAdapter : public QObject {
+class KeyboardRules : public QObject {
   Q_OBJECT
 
  public:
-  KeyboardAdapter(const QList<QLineEdit*>& fields, const QList<QAbstractButton*>& buttons,
+  KeyboardRules(const QList<QLineEdit*>& fields, const QList<QAbstractButton*>& buttons,
                   QAbstractButton* closeButton, QObject* parent);
 
   // Whether the field has auto-selected since it last got the focus.
@@ -55,4 +55,4 @@ class KeyboardAdapter : public QObject {
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_KEYBOARD_ADAPTER_H
+#endif  // TETRAEDER_APP_QT_KEYBOARD_RULES_H

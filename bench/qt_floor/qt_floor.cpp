@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "app/qt/form_defaults.h"
+#include "app/qt/form_controls.h"
 #include "ui_main_window.h"
 
 int main(int argc, char** argv) {

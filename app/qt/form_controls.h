@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_FORM_DEFAULTS_H
-#define TETRAEDER_APP_FORM_DEFAULTS_H
+#ifndef TETRAEDER_APP_QT_FORM_CONTROLS_H
+#define TETRAEDER_APP_QT_FORM_CONTROLS_H
 
 // What the window's labels and fields do on their own besides what the form
 // (main_window.ui) stores: the pixel-sized control font, labels sized to
@@ -45,4 +45,4 @@ void SetUpField(QLineEdit* field);
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_FORM_DEFAULTS_H
+#endif  // TETRAEDER_APP_QT_FORM_CONTROLS_H

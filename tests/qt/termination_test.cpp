@@ -18,7 +18,7 @@
 
 #include "app/qt/startup.h"
 #include "app/qt/termination_signals.h"
-#include "ui_test_support.h"
+#include "qt_test_support.h"
 
 using namespace tetraeder;
 using namespace tetraeder::test;

@@ -11,7 +11,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "ui_test_support.h"
+#include "qt_test_support.h"
 
 using namespace tetraeder;
 using namespace tetraeder::test;

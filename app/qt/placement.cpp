@@ -1,4 +1,4 @@
-#include "app/qt/screen_placement.h"
+#include "app/qt/placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>

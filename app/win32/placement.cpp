@@ -1,4 +1,4 @@
-#include "app/win32/window_placement.h"
+#include "app/win32/placement.h"
 
 namespace tetraeder {
 

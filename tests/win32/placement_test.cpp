@@ -1,7 +1,7 @@
 // The frame is placed at its designed position when it fits the work area
 // and otherwise moved the least distance onto it.
 
-#include "app/win32/window_placement.h"
+#include "app/win32/placement.h"
 
 #include <gtest/gtest.h>
 
