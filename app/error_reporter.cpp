@@ -10,6 +10,20 @@
 
 namespace tetraeder {
 
+namespace {
+
+ErrorReporter* current = nullptr;
+
+}  // namespace
+
+ErrorReporter::ErrorReporter(ReportHost& host) : host_(host) { current = this; }
+
+ErrorReporter::~ErrorReporter() {
+  if (current == this) current = nullptr;
+}
+
+ErrorReporter* ErrorReporter::Current() { return current; }
+
 void ErrorReporter::ReportError(std::exception_ptr error) {
   if (reportInProgress_) host_.EndProgram(kExitCodeNormal);
   reportInProgress_ = true;
@@ -53,8 +67,12 @@ void ErrorReporter::EndAfterDialog() {
   host_.EndProgram(kExitCodeNormal);
 }
 
+std::string StartupFailureText(std::string_view reason) {
+  return "cannot start: " + std::string(reason);
+}
+
 int StartupFailure(std::string_view reason) {
-  WriteDiagnostic("cannot start: " + std::string(reason));
+  WriteDiagnostic(StartupFailureText(reason));
   return kExitCodeStartupFailure;
 }
 

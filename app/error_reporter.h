@@ -35,12 +35,17 @@ class ReportHost {
   ~ReportHost() = default;
 };
 
-// The error reporter of the one application object.
+// The error reporter of the one application object. While it lives it is
+// the one that ReportError (report_error.h) hands every caught error to.
 class ErrorReporter {
  public:
-  explicit ErrorReporter(ReportHost& host) : host_(host) {}
+  explicit ErrorReporter(ReportHost& host);
+  ~ErrorReporter();
   ErrorReporter(const ErrorReporter&) = delete;
   ErrorReporter& operator=(const ErrorReporter&) = delete;
+
+  // The reporter of the running application object, or nullptr.
+  static ErrorReporter* Current();
 
   // Reports an error caught around the delivery of an event or a pass of
   // the event loop:
@@ -76,8 +81,12 @@ class ErrorReporter {
   bool errorDialogsOff_ = false;
 };
 
-// A start that failed before any application object could report: one
-// diagnostic line "cannot start: <reason>". Returns the exit code that ends
+// The line that tells why the program could not start:
+// "cannot start: <reason>".
+std::string StartupFailureText(std::string_view reason);
+
+// A start that failed before any application object could report: the
+// diagnostic line of StartupFailureText. Returns the exit code that ends
 // the start.
 int StartupFailure(std::string_view reason);
 

@@ -14,6 +14,11 @@ inline constexpr std::string_view kLineBreak = "\r\n";
 inline constexpr std::string_view kOkLine = "Press OK to ignore and risk data corruption.";
 inline constexpr std::string_view kCancelLine = "Press Cancel to kill the program.";
 
+// The dialog's buttons, in this order; OK is the default button. The
+// ampersand marks O as OK's access key.
+inline constexpr std::string_view kOkButtonCaption = "&OK";
+inline constexpr std::string_view kCancelButtonCaption = "Cancel";
+
 // The message as UTF-8: unchanged when it is valid UTF-8, otherwise read as
 // Latin-1 (one character per byte) and converted.
 std::string MessageAsUtf8(std::string_view message);

@@ -1,11 +1,5 @@
 // The running program's path on Windows: the module file name of the
 // process's executable, converted from UTF-16 to UTF-8.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <string>

@@ -1,33 +1,69 @@
-# The program's layers: each top-level folder of the program is one library,
-# and a folder may include only its own headers and those of the layers its
+# The program's layers: each folder of the program is one library, and a
+# folder may include only its own headers and those of the layers its
 # library links directly:
 #
-#   errors <- fp <- {measures, numtext} <- app
+#   errors <- fp <- {measures, numtext} <- app <- {app/qt, app/win32}
+#
+# app/ is what both windows share; app/qt/ (Qt Widgets) and app/win32/ (the
+# Windows API) each hold one window toolkit's code. Neither toolkit library
+# links the other, so neither may include the other's headers, and app/
+# links neither. A toolkit's system headers are its own layer's too: Qt's
+# headers only in app/qt/; the Windows API's headers in app/win32/, and
+# elsewhere only in a platform file named *_windows.cpp or *_windows.h (the
+# core's and the shared part's counterparts of the *_posix.cpp files).
 #
 # tetraeder_layer(<target>) marks <target> as a library of the folder it is
-# declared in and makes building it check every #include "<folder>/..." of
-# its sources (headers included) against what it links, so a header taken
-# from a layer that is not linked stops the build.
+# declared in, links the project's warnings and Windows API settings to it,
+# and makes building it check every #include of its sources (headers
+# included) against those rules, so an include that breaks them stops the
+# build.
 
-set(TETRAEDER_LAYER_FOLDERS errors fp measures numtext app)
+set(TETRAEDER_LAYER_FOLDERS errors fp measures numtext app app/qt app/win32)
 set(TETRAEDER_CHECK_LAYER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/check_layer.cmake)
+
+# tetraeder_layer_of(<out> <folder>): the layer that <folder> (relative to
+# the project) belongs to: the longest layer folder that contains it.
+function(tetraeder_layer_of out folder)
+  set(found "")
+  foreach(layer IN LISTS TETRAEDER_LAYER_FOLDERS)
+    string(LENGTH "${layer}" length)
+    string(LENGTH "${found}" found_length)
+    if((folder STREQUAL layer OR folder MATCHES "^${layer}/") AND length GREATER found_length)
+      set(found ${layer})
+    endif()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
 
 function(tetraeder_layer target)
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  string(REGEX REPLACE "/.*" "" folder "${folder}")
-  set_target_properties(${target} PROPERTIES TETRAEDER_LAYER ${folder})
+  tetraeder_layer_of(layer "${folder}")
+  if(NOT layer)
+    message(FATAL_ERROR "tetraeder_layer: ${folder} is in no layer")
+  endif()
+  set_target_properties(${target} PROPERTIES TETRAEDER_LAYER ${layer})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC tetraeder_warnings tetraeder_windows_api)
 
-  set(allowed ${folder})
+  set(allowed ${layer})
   get_target_property(links ${target} LINK_LIBRARIES)
   foreach(link IN LISTS links)
     if(TARGET ${link})
-      get_target_property(layer ${link} TETRAEDER_LAYER)
-      if(layer)
-        list(APPEND allowed ${layer})
+      get_target_property(link_layer ${link} TETRAEDER_LAYER)
+      if(link_layer)
+        list(APPEND allowed ${link_layer})
       endif()
     endif()
   endforeach()
+  list(REMOVE_DUPLICATES allowed)
+
+  # The toolkit whose system headers the layer may include.
+  set(toolkit none)
+  if(layer STREQUAL "app/qt")
+    set(toolkit qt)
+  elseif(layer STREQUAL "app/win32")
+    set(toolkit win32)
+  endif()
 
   get_target_property(sources ${target} SOURCES)
   set(files "")
@@ -45,11 +81,11 @@ function(tetraeder_layer target)
   string(REPLACE ";" "|" layers_arg "${TETRAEDER_LAYER_FOLDERS}")
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.layer-checked)
   add_custom_command(OUTPUT ${stamp}
-    COMMAND ${CMAKE_COMMAND} -DLAYER=${folder} -DALLOWED=${allowed_arg}
-            -DLAYERS=${layers_arg} -DFILES=${files_arg} -DSTAMP=${stamp}
+    COMMAND ${CMAKE_COMMAND} -DLAYER=${layer} -DALLOWED=${allowed_arg}
+            -DLAYERS=${layers_arg} -DTOOLKIT=${toolkit} -DFILES=${files_arg} -DSTAMP=${stamp}
             -P ${TETRAEDER_CHECK_LAYER_SCRIPT}
     DEPENDS ${files} ${TETRAEDER_CHECK_LAYER_SCRIPT}
-    COMMENT "Checking what ${folder}/ includes"
+    COMMENT "Checking what ${layer}/ includes"
     VERBATIM)
   add_custom_target(${target}_layer_check DEPENDS ${stamp})
   add_dependencies(${target} ${target}_layer_check)

@@ -1,36 +1,77 @@
-# cmake -DLAYER=<folder> -DALLOWED=<a|b|...> -DLAYERS=<a|b|...> -DFILES=<f|g|...>
-#       [-DSTAMP=<file>] -P check_layer.cmake
+# cmake -DLAYER=<folder> -DALLOWED=<a|b|...> -DLAYERS=<a|b|...>
+#       -DTOOLKIT=<qt|win32|none> -DFILES=<f|g|...> [-DSTAMP=<file>]
+#       -P check_layer.cmake
 #
-# Fails when one of FILES includes a header of a layer in LAYERS that is not
-# in ALLOWED; touches STAMP when every include is allowed.
+# Fails when one of FILES includes
+#  - a header of a layer in LAYERS that is not in ALLOWED ("app/qt/x.h" is
+#    of the layer app/qt, the longest layer folder it lies in);
+#  - one of Qt's headers, unless TOOLKIT is qt;
+#  - one of the Windows API's headers, unless TOOLKIT is win32 or the file
+#    is a platform file named *_windows.cpp or *_windows.h.
+# Touches STAMP when every include is allowed.
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var LAYER ALLOWED LAYERS FILES)
+foreach(var LAYER ALLOWED LAYERS TOOLKIT FILES)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "check_layer.cmake: ${var} is not set")
   endif()
   string(REPLACE "|" ";" ${var} "${${var}}")
 endforeach()
 
-set(include_pattern "^[ \t]*#[ \t]*include[ \t]*\"([^/\"]+)/")
-set(violations "")
+set(quoted_pattern "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+set(system_pattern "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+# <QWidget>, <QtTest>, <QtWidgets/QWidget>
+set(qt_header "^(Q[A-Za-z0-9_]*|Qt[A-Za-z0-9]*/.*)$")
+set(windows_header
+    "^(windows|windowsx|winbase|winuser|wingdi|winnls|commctrl|commdlg|uxtheme|vssym32|wincodec|objbase|ole2|oleauto|shellapi|shlobj|shlwapi|dwmapi)\\.h$")
+
+set(layer_violations "")
+set(toolkit_violations "")
 foreach(file IN LISTS FILES)
-  file(STRINGS "${file}" lines REGEX "${include_pattern}")
+  get_filename_component(name "${file}" NAME)
+  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include")
   foreach(line IN LISTS lines)
-    string(REGEX MATCH "${include_pattern}" match "${line}")
-    set(folder "${CMAKE_MATCH_1}")
-    if(folder IN_LIST LAYERS AND NOT folder IN_LIST ALLOWED)
-      string(STRIP "${line}" line)
-      string(APPEND violations "\n  ${file}: ${line}")
+    string(STRIP "${line}" shown)
+    if(line MATCHES "${quoted_pattern}")
+      set(path "${CMAKE_MATCH_1}")
+      # The layer of the included header: the longest layer folder it lies in.
+      set(layer_of_path "")
+      foreach(layer IN LISTS LAYERS)
+        string(LENGTH "${layer}" length)
+        string(LENGTH "${layer_of_path}" found_length)
+        if(path MATCHES "^${layer}/" AND length GREATER found_length)
+          set(layer_of_path "${layer}")
+        endif()
+      endforeach()
+      if(layer_of_path AND NOT layer_of_path IN_LIST ALLOWED)
+        string(APPEND layer_violations "\n  ${file}: ${shown}")
+      endif()
+    elseif(line MATCHES "${system_pattern}")
+      set(header "${CMAKE_MATCH_1}")
+      string(TOLOWER "${header}" lower)
+      if(header MATCHES "${qt_header}" AND NOT TOOLKIT STREQUAL "qt")
+        string(APPEND toolkit_violations "\n  ${file}: ${shown} (Qt belongs to app/qt/)")
+      elseif(lower MATCHES "${windows_header}" AND NOT TOOLKIT STREQUAL "win32"
+             AND NOT name MATCHES "_windows\\.(cpp|h)$")
+        string(APPEND toolkit_violations
+          "\n  ${file}: ${shown} (the Windows API belongs to app/win32/ and to *_windows.cpp files)")
+      endif()
     endif()
   endforeach()
 endforeach()
 
-if(violations)
+set(report "")
+if(layer_violations)
   list(JOIN ALLOWED ", " allowed)
-  message(FATAL_ERROR
-    "${LAYER}/ may include only from ${allowed}, the layers its library links:${violations}")
+  string(APPEND report
+    "${LAYER}/ may include only from ${allowed}, the layers its library links:${layer_violations}\n")
+endif()
+if(toolkit_violations)
+  string(APPEND report "${LAYER}/ may not include these toolkit headers:${toolkit_violations}\n")
+endif()
+if(report)
+  message(FATAL_ERROR "${report}")
 endif()
 if(DEFINED STAMP)
   file(TOUCH "${STAMP}")

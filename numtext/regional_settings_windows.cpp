@@ -1,11 +1,5 @@
 // The user's separators on Windows: the user's default locale with the
 // user's own changes to it, read through the national-language functions.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <string>

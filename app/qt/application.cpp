@@ -7,11 +7,12 @@
 
 #include "app/application_title.h"
 #include "app/end_program.h"
+#include "app/qt/application_icon.h"
 #include "app/qt/clipboard_handover.h"
 #include "app/qt/error_dialog.h"
-#include "app/qt/application_icon.h"
 #include "app/qt/main_window.h"
 #include "app/qt/qt_translations.h"
+#include "app/report_error.h"
 
 namespace tetraeder {
 namespace {
@@ -100,7 +101,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   } catch (...) {
     error = std::current_exception();
   }
-  reporter_.ReportError(error);
+  ReportError(error);
   return true;
 }
 

@@ -2,12 +2,14 @@
 
 #include <QPushButton>
 
+#include "app/form.h"
 #include "app/qt/close_glyph.h"
 
 namespace tetraeder {
 
 void MakeCloseButton(QPushButton* button) {
-  button->setText(QStringLiteral("&Close"));
+  const std::string_view caption = FormControlOf(kIdBitBtn1).text;
+  button->setText(QString::fromUtf8(caption));
   // Qt draws an icon left of the caption, 4 pixels apart, and centres the
   // two together.
   button->setIcon(CloseGlyph());

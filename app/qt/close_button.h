@@ -5,8 +5,8 @@ class QPushButton;
 
 namespace tetraeder {
 
-// Makes a push button the close button: caption "&Close" (C is its access
-// key), the 16 x 16 door glyph left of the caption when it is built in, and
+// Makes a push button the close button: BitBtn1's caption "&Close" (C is
+// its access key), the 16 x 16 door glyph left of the caption when it is built in, and
 // a click closes the top-level window that contains the button.
 void MakeCloseButton(QPushButton* button);
 

@@ -17,6 +17,7 @@
 #include <QStyle>
 
 #include "app/error_display_text.h"
+#include "app/error_text.h"
 
 namespace tetraeder {
 namespace {
@@ -46,8 +47,8 @@ ErrorDialog::ErrorDialog(const QString& title, const QString& text, QWidget* par
       composedText_(text),
       icon_(new QLabel(this)),
       text_(new QLabel(this)),
-      ok_(new QPushButton(QStringLiteral("&OK"), this)),
-      cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
+      ok_(new QPushButton(QString::fromUtf8(kOkButtonCaption), this)),
+      cancel_(new QPushButton(QString::fromUtf8(kCancelButtonCaption), this)) {
   InstallAccessibleFactoryOnce();
   setWindowTitle(title);
   setWindowModality(Qt::ApplicationModal);

@@ -5,20 +5,25 @@
 #include <QPalette>
 #include <QStringList>
 
+#include "app/form.h"
 #include "app/qt/placement.h"
 #include "ui_main_window.h"
 
 namespace tetraeder {
+
+QColor ResultFieldColor() {
+  return {kResultFieldColor.red, kResultFieldColor.green, kResultFieldColor.blue};
+}
 
 QFont ControlFont() {
   QFont font;
   // Arial, else a face with Arial's widths (Liberation Sans and Arimo are
   // made to match it, Nimbus Sans matches Helvetica, whose widths Arial
   // shares), else any sans-serif face: never a serif one.
-  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+  font.setFamilies({QString::fromUtf8(kControlFontFace), QStringLiteral("Liberation Sans"),
                     QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans")});
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(21);
+  font.setPixelSize(kControlFontPixelHeight);
   font.setWeight(QFont::Normal);
   font.setItalic(false);
   font.setUnderline(false);
@@ -49,7 +54,7 @@ void SetUpResultField(QLineEdit* field) {
   QPalette palette = field->palette();
   for (const QPalette::ColorGroup group :
        {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    palette.setColor(group, QPalette::Base, kResultFieldYellow);
+    palette.setColor(group, QPalette::Base, ResultFieldColor());
     palette.setColor(group, QPalette::Text, Qt::black);
     palette.setColor(group, QPalette::WindowText, Qt::black);
   }
@@ -58,15 +63,20 @@ void SetUpResultField(QLineEdit* field) {
 
 void SetUpForm(Ui::TfMain& form, QWidget* window) {
   form.setupUi(window);
-  for (QLabel* label : {form.Label1, form.Label2, form.Label3, form.Label4, form.Label5}) {
-    SetUpLabel(label);
-  }
-  for (QLineEdit* field : {form.e_vol, form.e_seitenf, form.e_oberf}) SetUpResultField(field);
-  for (QLineEdit* field : {form.e_eingabe, form.e_vol, form.e_seitenf, form.e_oberf}) {
-    SetUpField(field);
+  for (const FormControl& entry : kFormControls) {
+    QWidget* control =
+        window->findChild<QWidget*>(QString::fromUtf8(entry.name), Qt::FindDirectChildrenOnly);
+    if (entry.kind == ControlKind::kLabel) {
+      if (auto* label = qobject_cast<QLabel*>(control)) SetUpLabel(label);
+    } else if (entry.kind == ControlKind::kField) {
+      if (auto* field = qobject_cast<QLineEdit*>(control)) {
+        if (entry.yellow) SetUpResultField(field);
+        SetUpField(field);
+      }
+    }
   }
   // The frame's top left corner on the screen, as far as the screen allows.
-  PlaceFrameOnScreen(window, QPoint(567, 309));
+  PlaceFrameOnScreen(window, QPoint(kFormLeft, kFormTop));
 }
 
 }  // namespace tetraeder

@@ -1,11 +1,12 @@
 #ifndef TETRAEDER_APP_QT_FORM_CONTROLS_H
 #define TETRAEDER_APP_QT_FORM_CONTROLS_H
 
-// What the window's labels and fields do on their own besides what the form
-// (main_window.ui) stores: the pixel-sized control font, labels sized to
-// their text, fields as high as their font, black text on the yellow result
-// fields, selections that stay hidden while the window is inactive, and a
-// place on the screen.
+// The form's controls in Qt: the Designer form main_window.ui (held to the
+// shared form facts, app/form.h, by a test) and what its labels and fields
+// do on their own besides what it stores: the pixel-sized control font,
+// labels sized to their text, fields as high as their font, black text on
+// the yellow result fields, selections that stay hidden while the window is
+// inactive, and a place on the screen.
 
 #include <QColor>
 #include <QFont>
@@ -21,15 +22,15 @@ class TfMain;
 namespace tetraeder {
 
 // Builds the form main_window.ui on `window`, gives its labels and fields
-// the set-up below and places the window's frame at 567,309 on the screen,
-// or as near to it as keeps the whole window on the screen.
+// the set-up below and places the window's frame at its designed place on
+// the screen, or as near to it as keeps the whole window on the screen.
 void SetUpForm(Ui::TfMain& form, QWidget* window);
 
-// The result fields' background: pure yellow.
-inline constexpr QColor kResultFieldYellow{255, 255, 0};
+// The result fields' background.
+QColor ResultFieldColor();
 
-// "Arial" (or its metric twins, else a sans-serif face), a character height
-// of 21 pixels, regular, not italic.
+// The control font (or its metric twins, else a sans-serif face), regular,
+// not italic.
 QFont ControlFont();
 
 // Gives the label the control font and sizes it to its text, growing right

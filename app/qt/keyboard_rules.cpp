@@ -17,8 +17,8 @@ bool IsEnter(const QKeyEvent* key) {
 }  // namespace
 
 KeyboardRules::KeyboardRules(const QList<QLineEdit*>& fields,
-                                 const QList<QAbstractButton*>& buttons,
-                                 QAbstractButton* closeButton, QObject* parent)
+                             const QList<QAbstractButton*>& buttons, QAbstractButton* closeButton,
+                             QObject* parent)
     : QObject(parent), closeButton_(closeButton) {
   for (QLineEdit* field : fields) {
     fields_.insert(field);

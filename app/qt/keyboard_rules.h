@@ -32,7 +32,7 @@ class KeyboardRules : public QObject {
 
  public:
   KeyboardRules(const QList<QLineEdit*>& fields, const QList<QAbstractButton*>& buttons,
-                  QAbstractButton* closeButton, QObject* parent);
+                QAbstractButton* closeButton, QObject* parent);
 
   // Whether the field has auto-selected since it last got the focus.
   bool AutoSelected(const QLineEdit* field) const { return autoSelected_.contains(field); }

@@ -5,12 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/compute_action.h"
+#include "app/guarded_call.h"
 #include "app/qt/close_button.h"
 #include "app/qt/form_controls.h"
-#include "app/qt/guarded_call.h"
 #include "app/qt/keyboard_rules.h"
-#include "measures/measures.h"
-#include "numtext/numtext.h"
 
 namespace tetraeder {
 
@@ -32,7 +31,7 @@ TfMain::TfMain(QWidget* parent) : QWidget(parent) {
   SetUpForm(*this, this);
   MakeCloseButton(BitBtn1);
   keyboard_ = new KeyboardRules({e_eingabe, e_vol, e_seitenf, e_oberf}, {b_berechne, BitBtn1},
-                                  BitBtn1, this);
+                                BitBtn1, this);
   connect(b_berechne, &QPushButton::clicked, this,
           [this] { GuardedCall([this] { b_berechneClick(); }); });
 }
@@ -43,14 +42,11 @@ TfMain::~TfMain() {
 
 void TfMain::b_berechneClick() {
   const QByteArray t = e_eingabe->text().toUtf8();
-  const double edge = ParseNumber(std::string_view(t.constData(), static_cast<size_t>(t.size())));
-  const Measures m = ComputeMeasures(edge);
-  const std::string V = FormatNumber(m.V, 2);
-  const std::string S = FormatNumber(m.S, 2);
-  const std::string O = FormatNumber(m.O, 2);
-  ShowText(e_vol, V);
-  ShowText(e_seitenf, S);
-  ShowText(e_oberf, O);
+  const ResultTexts results =
+      ComputeResultTexts(std::string_view(t.constData(), static_cast<size_t>(t.size())));
+  ShowText(e_vol, results.vol);
+  ShowText(e_seitenf, results.seitenf);
+  ShowText(e_oberf, results.oberf);
 }
 
 void TfMain::closeEvent(QCloseEvent* event) {

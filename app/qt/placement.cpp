@@ -6,18 +6,11 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "app/placement.h"
+
 namespace tetraeder {
 
 namespace {
-
-// The start of a span of `length` inside [areaStart, areaStart + areaLength)
-// nearest to `start`.
-int PlaceSpan(int start, int length, int areaStart, int areaLength) {
-  if (length >= areaLength) return areaStart;
-  if (start < areaStart) return areaStart;
-  if (start + length > areaStart + areaLength) return areaStart + areaLength - length;
-  return start;
-}
 
 QRect AvailableAreaAt(QPoint point, const QWidget* window) {
   if (QScreen* screen = QGuiApplication::screenAt(point)) return screen->availableGeometry();
@@ -69,8 +62,10 @@ class PlaceOnFirstShow : public QObject {
 }  // namespace
 
 QPoint FramePlacement(const QRect& frame, const QRect& available) {
-  return {PlaceSpan(frame.x(), frame.width(), available.x(), available.width()),
-          PlaceSpan(frame.y(), frame.height(), available.y(), available.height())};
+  const ScreenPoint place =
+      PlaceFrameOnArea({frame.x(), frame.y(), frame.width(), frame.height()},
+                       {available.x(), available.y(), available.width(), available.height()});
+  return {place.x, place.y};
 }
 
 void PlaceFrameOnScreen(QWidget* window, QPoint designed) {

@@ -1,9 +1,8 @@
 #ifndef TETRAEDER_APP_QT_PLACEMENT_H
 #define TETRAEDER_APP_QT_PLACEMENT_H
 
-// Where the window's frame goes on the screen: at its designed place when
-// the whole window fits the available area of the screen there, otherwise
-// moved just far enough to lie wholly on that area.
+// The window's place on the screen in Qt: the placement rule of
+// app/placement.h on the available area of the screen at the designed place.
 
 #include <QPoint>
 #include <QRect>
@@ -13,10 +12,7 @@ class QWidget;
 namespace tetraeder {
 
 // The top left corner for `frame` (the outer frame at its designed place)
-// so that it lies inside `available`: unchanged when it already does;
-// otherwise, on each axis on its own, the least move that brings it inside,
-// or the area's left (top) edge where the frame is wider (higher) than the
-// area.
+// so that it lies inside `available` (PlaceFrameOnArea).
 QPoint FramePlacement(const QRect& frame, const QRect& available);
 
 // Puts the top-level `window`'s frame at `designed` now, and when the window

@@ -2,17 +2,12 @@
 
 #include <commctrl.h>
 #include <objbase.h>
-#include <windowsx.h>
-
-#include <stdexcept>
 
 #include "app/application_title.h"
 #include "app/end_program.h"
 #include "app/exit_codes.h"
 #include "app/wide_text.h"
-#include "app/win32/application_icon.h"
 #include "app/win32/error_dialog.h"
-#include "app/win32/guarded_call.h"
 #include "app/win32/main_window.h"
 #include "app/win32/message_loop.h"
 
@@ -29,7 +24,7 @@ Application::Application(HINSTANCE module) : instance_(module) { instance = this
 Application::~Application() {
   // The main window goes before the application's own window.
   mainForm_.reset();
-  if (window_) DestroyWindow(window_);
+  if (HWND window = Handle()) DestroyWindow(window);
   if (comInitialized_) CoUninitialize();
   if (instance == this) instance = nullptr;
 }
@@ -41,37 +36,27 @@ void Application::Initialize() {
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
 
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = instance_;
-  windowClass.hIcon = ApplicationIcon(instance_, false);
-  windowClass.hIconSm = ApplicationIcon(instance_, true);
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = kApplicationWindowClass;
-  if (!RegisterClassExW(&windowClass)) {
-    throw std::runtime_error("cannot register the application's window class");
-  }
-  TfMain::RegisterWindowClass(instance_);
+  RegisterWindowClass(instance_, kApplicationWindowClass, nullptr);
+  // The main window's face is the desktop's 3D-face colour.
+  RegisterWindowClass(instance_, kMainWindowClass,
+                      reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
 
   // Zero size, so never seen; shown, so that it carries the taskbar entry.
   const std::wstring title = Utf8ToWide(ApplicationTitle());
-  window_ = CreateWindowExW(WS_EX_APPWINDOW, kApplicationWindowClass, title.c_str(),
-                            WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS,
-                            0, 0, 0, 0, nullptr, nullptr, instance_, nullptr);
-  if (!window_) throw std::runtime_error("cannot create the application's window");
-  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  CreateAttached(WS_EX_APPWINDOW, kApplicationWindowClass, title.c_str(),
+                 WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS,
+                 RECT{0, 0, 0, 0}, nullptr, instance_, "the application's window");
   initialized_ = true;
 }
 
 TfMain* Application::CreateMainForm() {
-  mainForm_ = std::make_unique<TfMain>(instance_, window_);
+  mainForm_ = std::make_unique<TfMain>(instance_, Handle());
   return mainForm_.get();
 }
 
 int Application::Run() {
   if (mainForm_) {
-    ShowWindow(window_, SW_SHOWNOACTIVATE);
+    ShowWindow(Handle(), SW_SHOWNOACTIVATE);
     mainForm_->Show();
   }
   RunMessageLoop();
@@ -84,15 +69,9 @@ void Application::Terminate() {
   PostQuitMessage(kExitCodeNormal);
 }
 
-LRESULT CALLBACK Application::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = reinterpret_cast<Application*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(window, message, wParam, lParam);
-  return GuardedCall([&] { return self->HandleMessage(message, wParam, lParam); });
-}
-
-LRESULT Application::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Application::HandleMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
   HWND main = mainForm_ ? mainForm_->Handle() : nullptr;
-  switch (message) {
+  switch (uMsg) {
     case WM_ACTIVATE:
       // The taskbar entry activates this window; the activation belongs to
       // the main window, or to the dialog that it is waiting for.
@@ -109,7 +88,7 @@ LRESULT Application::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
-  return DefWindowProcW(window_, message, wParam, lParam);
+  return DefWindowProcW(hwnd, uMsg, wParam, lParam);
 }
 
 void Application::CancelMouseMode() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/error_reporter.h"
+#include "app/win32/window.h"
 
 namespace tetraeder {
 
@@ -20,19 +21,16 @@ inline constexpr const wchar_t* kApplicationWindowClass = L"TApplication";
 // program's one taskbar entry (titled with the application title, showing
 // MAINICON); the main window; the message loop; and the reporter that
 // decides what becomes of an error caught around a message delivery.
-class Application : private ReportHost {
+class Application : public Window, private ReportHost {
  public:
   explicit Application(HINSTANCE instance);
-  ~Application();
-  Application(const Application&) = delete;
-  Application& operator=(const Application&) = delete;
+  ~Application() override;
 
   // The running application object, or nullptr before it exists.
   static Application* Instance();
 
   ErrorReporter& Reporter() { return reporter_; }
   HINSTANCE Module() const { return instance_; }
-  HWND Window() const { return window_; }
 
   // Initialises COM and the common controls, registers the window classes
   // and creates the application's window with the application title and
@@ -54,8 +52,7 @@ class Application : private ReportHost {
   bool EndRequested() const override { return terminated_; }
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
 
   // What else the reporter needs from Windows.
   void CancelMouseMode() override;
@@ -67,7 +64,6 @@ class Application : private ReportHost {
   bool comInitialized_ = false;
   bool initialized_ = false;
   bool terminated_ = false;
-  HWND window_ = nullptr;
   std::unique_ptr<TfMain> mainForm_;
 };
 

@@ -26,7 +26,7 @@ class ComRef {
 
 // The raw bytes of an RCDATA resource, which live as long as the module.
 bool ResourceBytes(HINSTANCE instance, const wchar_t* name, const BYTE*& data, DWORD& size) {
-  HRSRC info = FindResourceW(instance, name, MAKEINTRESOURCEW(10) /* RT_RCDATA */);
+  HRSRC info = FindResourceW(instance, name, RT_RCDATA);
   if (!info) return false;
   HGLOBAL loaded = LoadResource(instance, info);
   if (!loaded) return false;

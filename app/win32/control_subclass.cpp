@@ -3,8 +3,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include "app/win32/form_controls.h"
-#include "app/win32/guarded_call.h"
+#include "app/form.h"
+#include "app/guarded_call.h"
 #include "app/win32/keyboard_rules.h"
 
 namespace tetraeder {

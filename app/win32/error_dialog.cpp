@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/error_text.h"
+#include "app/wide_text.h"
 #include "app/win32/dialog_copy.h"
 #include "app/win32/long_text_dialog.h"
 
@@ -25,7 +27,9 @@ TaskDialogIndirectFunction TaskDialogOfCommonControls() {
 
 DialogAnswer ShowTaskDialog(TaskDialogIndirectFunction taskDialog, HWND owner,
                             const std::wstring& title, const std::wstring& text) {
-  const TASKDIALOG_BUTTON buttons[] = {{IDOK, L"&OK"}, {IDCANCEL, L"Cancel"}};
+  const std::wstring ok = Utf8ToWide(kOkButtonCaption);
+  const std::wstring cancel = Utf8ToWide(kCancelButtonCaption);
+  const TASKDIALOG_BUTTON buttons[] = {{IDOK, ok.c_str()}, {IDCANCEL, cancel.c_str()}};
   TASKDIALOGCONFIG config{};
   config.cbSize = sizeof(config);
   config.hwndParent = owner;

@@ -3,20 +3,25 @@
 #include <commctrl.h>
 
 #include <stdexcept>
+#include <string>
+
+#include "app/wide_text.h"
+#include "app/win32/placement.h"
 
 namespace tetraeder {
 
 namespace {
 
-constexpr COLORREF kYellow = RGB(255, 255, 0);
+constexpr COLORREF kYellow =
+    RGB(kResultFieldColor.red, kResultFieldColor.green, kResultFieldColor.blue);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 // A window's text as the label shows it: its extent in its font.
-SIZE TextExtent(HWND control, HFONT font, const wchar_t* text) {
+SIZE TextExtent(HWND control, HFONT font, const std::wstring& text) {
   SIZE size{0, 0};
   HDC dc = GetDC(control);
   HGDIOBJ old = SelectObject(dc, font);
-  GetTextExtentPoint32W(dc, text, lstrlenW(text), &size);
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
   SelectObject(dc, old);
   ReleaseDC(control, dc);
   return size;
@@ -33,21 +38,6 @@ int TextHeight(HWND control, HFONT font) {
 }
 
 }  // namespace
-
-std::array<int, kTabStopCount> TabOrderIds() {
-  std::array<int, kTabStopCount> ids{};
-  for (const FormControl& entry : kFormControls) {
-    if (entry.tabOrder >= 0) ids.at(static_cast<std::size_t>(entry.tabOrder)) = entry.id;
-  }
-  return ids;
-}
-
-std::optional<std::size_t> ControlIndexOf(int id) {
-  for (std::size_t i = 0; i < kFormControls.size(); ++i) {
-    if (kFormControls[i].id == id) return i;
-  }
-  return std::nullopt;
-}
 
 const wchar_t* ControlClassName(ControlKind kind) {
   switch (kind) {
@@ -89,14 +79,16 @@ int AutoSizedFieldHeight(int textHeight, int edge) { return textHeight + 2 * edg
 
 LOGFONTW ControlLogFont() {
   LOGFONTW font{};
-  font.lfHeight = -21;
+  // A negative height asks for the character height, without internal
+  // leading.
+  font.lfHeight = -kControlFontPixelHeight;
   font.lfWeight = FW_NORMAL;
   font.lfCharSet = ANSI_CHARSET;
   font.lfOutPrecision = OUT_DEFAULT_PRECIS;
   font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   font.lfQuality = DRAFT_QUALITY;
   font.lfPitchAndFamily = VARIABLE_PITCH | FF_DONTCARE;
-  lstrcpynW(font.lfFaceName, L"Arial", LF_FACESIZE);
+  lstrcpynW(font.lfFaceName, Utf8ToWide(kControlFontFace).c_str(), LF_FACESIZE);
   return font;
 }
 
@@ -119,20 +111,29 @@ FormFonts::~FormFonts() {
   if (window_ != GetStockObject(DEFAULT_GUI_FONT)) DeleteObject(window_);
 }
 
+RECT FormFrame() {
+  const RECT wanted = FrameForClient(kFormLeft, kFormTop, kFormClientWidth, kFormClientHeight,
+                                     kFormStyle, kFormExStyle);
+  return PlaceOnWorkArea(wanted, WorkAreaNear(wanted));
+}
+
 std::array<HWND, kFormControlCount> CreateFormControls(HWND parent, HINSTANCE instance,
                                                        const FormFonts& fonts) {
   std::array<HWND, kFormControlCount> controls{};
   for (std::size_t i = 0; i < kFormControls.size(); ++i) {
     const FormControl& entry = kFormControls[i];
+    const std::wstring text = Utf8ToWide(entry.text);
     HWND control = CreateWindowExW(
-        ControlExStyle(entry.kind), ControlClassName(entry.kind), entry.text,
+        ControlExStyle(entry.kind), ControlClassName(entry.kind), text.c_str(),
         ControlStyle(entry.kind), entry.left, entry.top, entry.width, entry.height, parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), instance, nullptr);
-    if (!control) throw std::runtime_error(std::string("cannot create the control ") + entry.name);
+    if (!control) {
+      throw std::runtime_error("cannot create the control " + std::string(entry.name));
+    }
     HFONT font = fonts.Get(entry.font);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (entry.kind == ControlKind::kLabel) {
-      const SIZE size = TextExtent(control, font, entry.text);
+      const SIZE size = TextExtent(control, font, text);
       SetWindowPos(control, nullptr, 0, 0, size.cx, size.cy,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     } else if (entry.kind == ControlKind::kField) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/win32/form_controls.h"
+#include "app/form.h"
 
 namespace tetraeder {
 

@@ -1,10 +1,14 @@
 #include "app/win32/long_text_dialog.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <vector>
 
+#include "app/error_text.h"
+#include "app/wide_text.h"
 #include "app/win32/placement.h"
 
 namespace tetraeder {
@@ -75,59 +79,48 @@ HWND Child(HWND dialog, const wchar_t* className, const wchar_t* text, DWORD sty
   return child;
 }
 
+void MoveTo(HWND control, const RECT& place) {
+  MoveWindow(control, place.left, place.top, place.right - place.left, place.bottom - place.top,
+             FALSE);
+}
+
 void SetUp(HWND dialog, const DialogData& data) {
   SetWindowTextW(dialog, data.title->c_str());
   auto font = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
-  HWND icon = Child(dialog, L"STATIC", nullptr, SS_ICON, 0, font);
+  HWND icon = Child(dialog, WC_STATICW, nullptr, SS_ICON, 0, font);
   SendMessageW(icon, STM_SETICON,
-               reinterpret_cast<WPARAM>(LoadImageW(nullptr, MAKEINTRESOURCEW(32513) /* OIC_HAND */,
-                                                   IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED)),
+               reinterpret_cast<WPARAM>(
+                   LoadImageW(nullptr, IDI_ERROR, IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED)),
                0);
-  HWND text = Child(dialog, L"EDIT", nullptr,
+  HWND text = Child(dialog, WC_EDITW, nullptr,
                     ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL | WS_TABSTOP,
                     kTextId, font);
   SendMessageW(text, EM_SETLIMITTEXT, 0, 0);
   SetWindowTextW(text, data.text->c_str());
-  HWND ok = Child(dialog, L"BUTTON", L"&OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, font);
-  HWND cancel = Child(dialog, L"BUTTON", L"Cancel", BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, font);
+  HWND ok = Child(dialog, WC_BUTTONW, Utf8ToWide(kOkButtonCaption).c_str(),
+                  BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, font);
+  HWND cancel = Child(dialog, WC_BUTTONW, Utf8ToWide(kCancelButtonCaption).c_str(),
+                      BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, font);
 
-  // The text as large as it is, up to three quarters of the work area's
-  // width and half its height; beyond that it scrolls.
   RECT frame{};
   GetWindowRect(dialog, &frame);
   const RECT work = WorkAreaNear(frame);
-  const SIZE wanted = TextExtent(text, font, *data.text);
-  const int largestWidth = (work.right - work.left) * 3 / 4;
-  const int largestHeight = (work.bottom - work.top) / 2;
-  int textWidth = std::min<int>(wanted.cx + 8, largestWidth);
-  int textHeight = std::min<int>(wanted.cy + 4, largestHeight);
+  const LongTextDialogLayout layout = LayOutLongTextDialog(
+      TextExtent(text, font, *data.text), SIZE{work.right - work.left, work.bottom - work.top},
+      GetSystemMetrics(SM_CXICON),
+      SIZE{GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)});
   DWORD scroll = 0;
-  if (wanted.cx + 8 > largestWidth) {
-    scroll |= WS_HSCROLL;
-    textHeight += GetSystemMetrics(SM_CYHSCROLL);
-  }
-  if (wanted.cy + 4 > largestHeight) {
-    scroll |= WS_VSCROLL;
-    textWidth += GetSystemMetrics(SM_CXVSCROLL);
-  }
+  if (layout.horizontalScroll) scroll |= WS_HSCROLL;
+  if (layout.verticalScroll) scroll |= WS_VSCROLL;
   if (scroll) {
     SetWindowLongPtrW(text, GWL_STYLE, GetWindowLongPtrW(text, GWL_STYLE) | scroll);
   }
+  MoveTo(icon, layout.icon);
+  MoveTo(text, layout.text);
+  MoveTo(ok, layout.ok);
+  MoveTo(cancel, layout.cancel);
 
-  const int iconSize = GetSystemMetrics(SM_CXICON);
-  const int textLeft = kMargin + iconSize + kMargin;
-  const int clientWidth =
-      std::max(textLeft + textWidth + kMargin, kMargin + 2 * kButtonWidth + kMargin / 2 + kMargin);
-  const int buttonsTop = kMargin + std::max(iconSize, textHeight) + kMargin;
-  const int clientHeight = buttonsTop + kButtonHeight + kMargin;
-  MoveWindow(icon, kMargin, kMargin, iconSize, iconSize, FALSE);
-  MoveWindow(text, textLeft, kMargin, textWidth, textHeight, FALSE);
-  const int cancelLeft = clientWidth - kMargin - kButtonWidth;
-  MoveWindow(cancel, cancelLeft, buttonsTop, kButtonWidth, kButtonHeight, FALSE);
-  MoveWindow(ok, cancelLeft - kMargin / 2 - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight,
-             FALSE);
-
-  RECT outer{0, 0, clientWidth, clientHeight};
+  RECT outer{0, 0, layout.client.cx, layout.client.cy};
   AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
                      static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
   const int width = outer.right - outer.left;
@@ -169,6 +162,37 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 }  // namespace
+
+LongTextDialogLayout LayOutLongTextDialog(SIZE textExtent, SIZE workArea, int iconSize,
+                                          SIZE scrollBars) {
+  // The edit control's own margins around the text.
+  const LONG wantedWidth = textExtent.cx + 8;
+  const LONG wantedHeight = textExtent.cy + 4;
+  const LONG largestWidth = workArea.cx * 3 / 4;
+  const LONG largestHeight = workArea.cy / 2;
+  LongTextDialogLayout layout{};
+  layout.horizontalScroll = wantedWidth > largestWidth;
+  layout.verticalScroll = wantedHeight > largestHeight;
+  LONG textWidth = std::min(wantedWidth, largestWidth);
+  LONG textHeight = std::min(wantedHeight, largestHeight);
+  if (layout.horizontalScroll) textHeight += scrollBars.cy;
+  if (layout.verticalScroll) textWidth += scrollBars.cx;
+
+  const LONG textLeft = kMargin + iconSize + kMargin;
+  const LONG clientWidth = std::max<LONG>(textLeft + textWidth + kMargin,
+                                          kMargin + 2 * kButtonWidth + kMargin / 2 + kMargin);
+  const LONG buttonsTop = kMargin + std::max<LONG>(iconSize, textHeight) + kMargin;
+  const LONG clientHeight = buttonsTop + kButtonHeight + kMargin;
+  const LONG cancelLeft = clientWidth - kMargin - kButtonWidth;
+  const LONG okLeft = cancelLeft - kMargin / 2 - kButtonWidth;
+  layout.icon = RECT{kMargin, kMargin, kMargin + iconSize, kMargin + iconSize};
+  layout.text = RECT{textLeft, kMargin, textLeft + textWidth, kMargin + textHeight};
+  layout.ok = RECT{okLeft, buttonsTop, okLeft + kButtonWidth, buttonsTop + kButtonHeight};
+  layout.cancel =
+      RECT{cancelLeft, buttonsTop, cancelLeft + kButtonWidth, buttonsTop + kButtonHeight};
+  layout.client = SIZE{clientWidth, clientHeight};
+  return layout;
+}
 
 DialogAnswer ShowLongTextDialog(HWND owner, const std::wstring& title, const std::wstring& text) {
   const std::vector<WORD> words = EmptyTemplate();

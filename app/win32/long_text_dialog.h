@@ -14,6 +14,23 @@ namespace tetraeder {
 // longest line (a pasted megabyte would keep them busy for minutes).
 inline constexpr std::size_t kLongDialogText = 16384;
 
+// Where the long-text dialog's parts go, in client-area pixels.
+struct LongTextDialogLayout {
+  RECT icon, text, ok, cancel;
+  SIZE client;
+  bool horizontalScroll, verticalScroll;
+};
+
+// The layout for a text whose longest line is `textExtent.cx` wide and whose
+// lines are `textExtent.cy` high together, on a work area of `workArea`,
+// with an icon of `iconSize` and scroll bars `scrollBars.cx` wide (the
+// vertical one) and `scrollBars.cy` high (the horizontal one): the icon at
+// the top left, the text beside it as large as it is up to three quarters of
+// the work area's width and half its height (beyond that it scrolls, and
+// the scroll bar adds to its size), "&OK" and "Cancel" at the bottom right.
+LongTextDialogLayout LayOutLongTextDialog(SIZE textExtent, SIZE workArea, int iconSize,
+                                          SIZE scrollBars);
+
 // The error dialog for a long text: title, the error icon, the text in a
 // read-only field that scrolls once it is larger than three quarters of the
 // work area's width or half its height, "&OK" (default) and "Cancel";

@@ -2,18 +2,13 @@
 
 #include <windowsx.h>
 
-#include <stdexcept>
 #include <string>
 
+#include "app/compute_action.h"
 #include "app/wide_text.h"
 #include "app/win32/application.h"
-#include "app/win32/application_icon.h"
 #include "app/win32/close_button.h"
 #include "app/win32/control_subclass.h"
-#include "app/win32/guarded_call.h"
-#include "app/win32/placement.h"
-#include "measures/measures.h"
-#include "numtext/numtext.h"
 
 namespace tetraeder {
 
@@ -42,73 +37,36 @@ bool IsChildOf(HWND parent, HWND control) {
 
 }  // namespace
 
-void TfMain::RegisterWindowClass(HINSTANCE instance) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = instance;
-  // No icon of its own: the title bar shows the application icon.
-  windowClass.hIcon = ApplicationIcon(instance, false);
-  windowClass.hIconSm = ApplicationIcon(instance, true);
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kMainWindowClass;
-  if (!RegisterClassExW(&windowClass)) {
-    throw std::runtime_error("cannot register the main window's class");
-  }
-}
-
 TfMain::TfMain(HINSTANCE instance, HWND owner) : instance_(instance) {
   // Reachable while the form is being built.
   fMain = this;
-  const RECT wanted = FrameForClient(kFormLeft, kFormTop, kFormClientWidth, kFormClientHeight,
-                                     kFormStyle, kFormExStyle);
-  const RECT frame = PlaceOnWorkArea(wanted, WorkAreaNear(wanted));
-  window_ = CreateWindowExW(kFormExStyle, kMainWindowClass, kFormTitle, kFormStyle, frame.left,
-                            frame.top, frame.right - frame.left, frame.bottom - frame.top, owner,
-                            nullptr, instance, this);
-  if (!window_) {
+  const std::wstring title = Utf8ToWide(kFormTitle);
+  try {
+    CreateAttached(kFormExStyle, kMainWindowClass, title.c_str(), kFormStyle, FormFrame(), owner,
+                   instance, "the main window");
+  } catch (...) {
     fMain = nullptr;
-    throw std::runtime_error("cannot create the main window");
+    throw;
   }
 }
 
 TfMain::~TfMain() {
-  if (window_ && IsWindow(window_)) DestroyWindow(window_);
+  // The window goes while the object still handles its messages.
+  if (HWND window = Handle()) DestroyWindow(window);
   if (fMain == this) fMain = nullptr;
 }
 
 void TfMain::Show() {
-  ShowWindow(window_, SW_SHOWNORMAL);
-  SetForegroundWindow(window_);
-  UpdateWindow(window_);
+  ShowWindow(Handle(), SW_SHOWNORMAL);
+  SetForegroundWindow(Handle());
+  UpdateWindow(Handle());
 }
 
 void TfMain::b_berechneClick() {
-  const std::string t = FieldText(Control(kIdEingabe));
-  const double edge = ParseNumber(t);
-  const Measures m = ComputeMeasures(edge);
-  const std::string V = FormatNumber(m.V, 2);
-  const std::string S = FormatNumber(m.S, 2);
-  const std::string O = FormatNumber(m.O, 2);
-  ShowText(Control(kIdVol), V);
-  ShowText(Control(kIdSeitenf), S);
-  ShowText(Control(kIdOberf), O);
-}
-
-LRESULT CALLBACK TfMain::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-    auto* self = static_cast<TfMain*>(create->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<TfMain*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(window, message, wParam, lParam);
-  // A failed WM_CREATE ends the window's creation.
-  const LRESULT whenFailed = message == WM_CREATE ? -1 : 0;
-  return GuardedCall([&] { return self->HandleMessage(window, message, wParam, lParam); },
-                     whenFailed);
+  const ResultTexts results = ComputeResultTexts(FieldText(Control(kIdEingabe)));
+  ShowText(Control(kIdVol), results.vol);
+  ShowText(Control(kIdSeitenf), results.seitenf);
+  ShowText(Control(kIdOberf), results.oberf);
 }
 
 LRESULT TfMain::HandleMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
@@ -122,10 +80,6 @@ LRESULT TfMain::HandleMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam
     HANDLE_MSG(hwnd, WM_SYSCHAR, OnSysChar);
     HANDLE_MSG(hwnd, WM_SYSCOMMAND, OnSysCommand);
     HANDLE_MSG(hwnd, WM_DESTROY, OnDestroy);
-    case WM_NCDESTROY:
-      SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-      window_ = nullptr;
-      return DefWindowProcW(hwnd, uMsg, wParam, lParam);
     default:
       return DefWindowProcW(hwnd, uMsg, wParam, lParam);
   }
@@ -198,8 +152,8 @@ void TfMain::OnSysCommand(HWND window, UINT command, int x, int y) {
   // Minimised, the window goes with the application's window, which
   // carries the taskbar entry.
   if ((command & 0xFFF0) == SC_MINIMIZE) {
-    if (Application* app = Application::Instance(); app && app->Window()) {
-      ShowWindow(app->Window(), SW_MINIMIZE);
+    if (Application* app = Application::Instance(); app && app->Handle()) {
+      ShowWindow(app->Handle(), SW_MINIMIZE);
       return;
     }
   }

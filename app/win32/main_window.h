@@ -8,28 +8,25 @@
 
 #include "app/win32/close_glyph.h"
 #include "app/win32/form_controls.h"
+#include "app/win32/window.h"
 
 namespace tetraeder {
 
 // The window class of the main window.
 inline constexpr const wchar_t* kMainWindowClass = L"TfMain";
 
-// The calculator window: the eleven controls of the form table
-// (form_controls.h) at fixed pixel positions, owned by the application's
-// window, so it has no taskbar entry of its own. Resizing moves nothing.
-class TfMain {
+// The calculator window: the eleven controls of the form (app/form.h) at
+// fixed pixel positions, owned by the application's window, so it has no
+// taskbar entry of its own. Resizing moves nothing.
+class TfMain : public Window {
  public:
-  static void RegisterWindowClass(HINSTANCE instance);
-
   // Creates the window, hidden, with its frame at its place on the work
-  // area, and its controls.
+  // area, and its controls. Its window class is registered by the
+  // application object.
   TfMain(HINSTANCE instance, HWND owner);
-  ~TfMain();
-  TfMain(const TfMain&) = delete;
-  TfMain& operator=(const TfMain&) = delete;
+  ~TfMain() override;
 
-  HWND Handle() const { return window_; }
-  HWND Control(int id) const { return GetDlgItem(window_, id); }
+  HWND Control(int id) const { return GetDlgItem(Handle(), id); }
 
   // Shows the window in its normal state and brings it to the front.
   void Show();
@@ -41,8 +38,7 @@ class TfMain {
   void b_berechneClick();
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) override;
 
   BOOL OnCreate(HWND window, LPCREATESTRUCTW create);
   void OnCommand(HWND window, int id, HWND control, UINT code);
@@ -54,7 +50,6 @@ class TfMain {
   void OnDestroy(HWND window);
 
   HINSTANCE instance_;
-  HWND window_ = nullptr;
   FormFonts fonts_;
   // The close button's glyph, decoded at the button's first paint, before
   // anything of the button is drawn: the Imaging Component's DLLs then load

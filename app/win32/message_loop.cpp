@@ -5,7 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "app/win32/report_error.h"
+#include "app/report_error.h"
 
 namespace tetraeder {
 

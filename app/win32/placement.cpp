@@ -1,25 +1,16 @@
 #include "app/win32/placement.h"
 
+#include "app/placement.h"
+
 namespace tetraeder {
-
-namespace {
-
-// The start of a span of `length` moved onto [low, high).
-LONG PlaceSpan(LONG start, LONG length, LONG low, LONG high) {
-  if (length >= high - low) return low;
-  if (start < low) return low;
-  if (start + length > high) return high - length;
-  return start;
-}
-
-}  // namespace
 
 RECT PlaceOnWorkArea(const RECT& frame, const RECT& work) {
   const LONG width = frame.right - frame.left;
   const LONG height = frame.bottom - frame.top;
-  const LONG left = PlaceSpan(frame.left, width, work.left, work.right);
-  const LONG top = PlaceSpan(frame.top, height, work.top, work.bottom);
-  return RECT{left, top, left + width, top + height};
+  const ScreenPoint place =
+      PlaceFrameOnArea({frame.left, frame.top, width, height},
+                       {work.left, work.top, work.right - work.left, work.bottom - work.top});
+  return RECT{place.x, place.y, place.x + width, place.y + height};
 }
 
 RECT FrameForClient(int left, int top, int clientWidth, int clientHeight, DWORD style,

@@ -5,9 +5,8 @@
 
 namespace tetraeder {
 
-// The frame `frame` moved the least distance so that it lies on the work
-// area `work`: unchanged when it fits; along an axis where it is larger
-// than the work area, its edge goes to the work area's left or top edge.
+// The frame `frame` placed on the work area `work` by the placement rule of
+// app/placement.h (PlaceFrameOnArea), its size unchanged.
 RECT PlaceOnWorkArea(const RECT& frame, const RECT& work);
 
 // The outer frame of a window of style `style` / `exStyle` whose client

@@ -5,9 +5,9 @@
 
 namespace tetraeder {
 
-// The whole program: the floating-point environment, the regional number
-// settings, the application object, the main window, then the message loop
-// until the window closes. Returns the exit code (exit_codes.h): the normal
+// The whole program in the Windows API: the start-up sequence
+// (app/startup.h) with the Windows steps, then the message loop until the
+// window closes. Returns the exit code (exit_codes.h): the normal
 // one at the normal end, the start-up failure code when the start fails.
 int RunProgram(HINSTANCE instance);
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "app/form.h"
 #include "app/qt/form_controls.h"
 #include "ui_main_window.h"
 
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
   QWidget window;
   Ui::TfMain form;
   tetraeder::SetUpForm(form, &window);
-  form.BitBtn1->setText(QStringLiteral("&Close"));
+  form.BitBtn1->setText(QString::fromUtf8(tetraeder::FormControlOf(tetraeder::kIdBitBtn1).text));
   QObject::connect(form.BitBtn1, &QPushButton::clicked, &window, &QWidget::close);
 
   window.show();

@@ -1,6 +1,6 @@
 // The Windows start-up floor: the least a Windows API program needs to show
-// the calculator's window. The same form table and the same code that
-// builds the calculator's controls (app/win32/form_controls.h), the same
+// the calculator's window. The same form facts (app/form.h) and the same
+// code that builds the calculator's controls (app/win32/form_controls.h), the same
 // place on the work area, the same fonts and yellow result fields, and the
 // same manifest (common controls 6); nothing else: no number settings, no
 // icon, no close glyph, no compute action, no keyboard rules, no error
@@ -13,8 +13,10 @@
 #include <commctrl.h>
 // clang-format on
 
+#include <string>
+
+#include "app/wide_text.h"
 #include "app/win32/form_controls.h"
-#include "app/win32/placement.h"
 
 namespace {
 
@@ -78,10 +80,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   windowClass.lpszClassName = kFloorClass;
   if (!RegisterClassExW(&windowClass)) return 1;
 
-  const RECT wanted = FrameForClient(kFormLeft, kFormTop, kFormClientWidth, kFormClientHeight,
-                                     kFormStyle, kFormExStyle);
-  const RECT frame = PlaceOnWorkArea(wanted, WorkAreaNear(wanted));
-  HWND window = CreateWindowExW(kFormExStyle, kFloorClass, kFormTitle, kFormStyle, frame.left,
+  const RECT frame = FormFrame();
+  const std::wstring title = Utf8ToWide(kFormTitle);
+  HWND window = CreateWindowExW(kFormExStyle, kFloorClass, title.c_str(), kFormStyle, frame.left,
                                 frame.top, frame.right - frame.left, frame.bottom - frame.top,
                                 nullptr, nullptr, instance, nullptr);
   if (!window) return 1;

@@ -1,9 +1,6 @@
 // The application title on Windows: the folder ends at "\" and at "/", and
 // a program file whose name is outside ASCII gives that name in UTF-8. A
 // copy of title_probe under such a name is started and asked for its title.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <gtest/gtest.h>
 #include <windows.h>
 

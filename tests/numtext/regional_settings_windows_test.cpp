@@ -3,9 +3,6 @@
 // named by LANG (compiled into a private folder named by LOCPATH) the
 // Windows user locale, and TETRAEDER_USER_LOCALE names the locale Windows
 // must then report.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <gtest/gtest.h>
 #include <windows.h>
 

@@ -17,13 +17,13 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/qt/guarded_call.h"
-#include "app/qt/report_error.h"
+#include "app/guarded_call.h"
 #include "app/qt/startup.h"
+#include "app/report_error.h"
 #include "errors/exceptions.h"
 #include "numtext/numtext.h"
-#include "support/scoped_format_settings.h"
 #include "qt_test_support.h"
+#include "support/scoped_format_settings.h"
 
 using namespace tetraeder;
 using namespace tetraeder::test;

@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/qt/raw_pixels.h"
 #include "app/qt/placement.h"
+#include "app/qt/raw_pixels.h"
 #include "app/qt/startup.h"
 #include "qt_test_support.h"
 
@@ -149,23 +149,14 @@ class ScreenFitTest : public QObject {
  private Q_SLOTS:
   void initTestCase() { QVERIFY(dir.isValid()); }
 
-  // The rule itself, for a frame of 437 x 255 at its designed place.
+  // The placement rule on Qt's rectangles, for a frame of 437 x 255 at its
+  // designed place (the rule's own cases: tests/app/placement_test.cpp).
   void placement_data() {
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QPoint>("expected");
     QTest::newRow("fits") << QRect(0, 0, 1280, 1024) << QPoint(567, 309);
-    QTest::newRow("fits exactly") << QRect(0, 0, 1004, 564) << QPoint(567, 309);
-    QTest::newRow("one pixel too narrow") << QRect(0, 0, 1003, 564) << QPoint(566, 309);
-    QTest::newRow("one pixel too low") << QRect(0, 0, 1004, 563) << QPoint(567, 308);
-    QTest::newRow("800 x 600") << QRect(0, 0, 800, 600) << QPoint(363, 309);
     QTest::newRow("800 x 500") << QRect(0, 0, 800, 500) << QPoint(363, 245);
     QTest::newRow("area starts right of the place") << QRect(600, 0, 1024, 768) << QPoint(600, 309);
-    QTest::newRow("area starts below the place (panel on top)")
-        << QRect(0, 330, 1280, 694) << QPoint(567, 330);
-    QTest::newRow("narrower than the frame") << QRect(10, 0, 400, 800) << QPoint(10, 309);
-    QTest::newRow("lower than the frame") << QRect(0, 20, 1280, 200) << QPoint(567, 20);
-    QTest::newRow("smaller than the frame") << QRect(10, 20, 300, 200) << QPoint(10, 20);
-    QTest::newRow("frame as large as the area") << QRect(5, 6, 437, 255) << QPoint(5, 6);
   }
   void placement() {
     QFETCH(QRect, available);

@@ -22,13 +22,14 @@
 #include <random>
 #include <string_view>
 
+#include "app/compute_action.h"
 #include "app/qt/application.h"
 #include "app/qt/startup.h"
 #include "errors/exceptions.h"
 #include "measures/measures.h"
 #include "numtext/numtext.h"
-#include "support/scoped_format_settings.h"
 #include "qt_test_support.h"
+#include "support/scoped_format_settings.h"
 
 using namespace tetraeder;
 using namespace tetraeder::test;
@@ -63,9 +64,9 @@ QString FromStd(const std::string& s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// What the compute action must do with an input text, found by the same
-// steps outside the window: either the three result texts or the text of
-// the error dialog.
+// What the compute action must do with an input text, found by the shared
+// compute action outside the window: either the three result texts or the
+// text of the error dialog.
 struct Outcome {
   bool ok = false;
   std::array<QString, 3> results;
@@ -76,10 +77,9 @@ Outcome Expected(const QString& input) {
   const QByteArray t = input.toUtf8();
   Outcome o;
   try {
-    const Measures m = ComputeMeasures(
-        ParseNumber(std::string_view(t.constData(), static_cast<size_t>(t.size()))));
-    o.results = {FromStd(FormatNumber(m.V, 2)), FromStd(FormatNumber(m.S, 2)),
-                 FromStd(FormatNumber(m.O, 2))};
+    const ResultTexts texts =
+        ComputeResultTexts(std::string_view(t.constData(), static_cast<size_t>(t.size())));
+    o.results = {FromStd(texts.vol), FromStd(texts.seitenf), FromStd(texts.oberf)};
     o.ok = true;
   } catch (const Exception& e) {
     QString message = FromStd(e.Message());

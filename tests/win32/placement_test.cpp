@@ -1,5 +1,5 @@
-// The frame is placed at its designed position when it fits the work area
-// and otherwise moved the least distance onto it.
+// The frame's place in the Windows API: the placement rule on RECTs, and
+// the frame around a client area.
 
 #include "app/win32/placement.h"
 
@@ -8,36 +8,19 @@
 namespace tetraeder {
 namespace {
 
-struct PlacementCase {
-  const char* what;
-  RECT frame;
-  RECT work;
-  POINT expected;
-};
-
-TEST(PlaceOnWorkArea, MovesTheLeastDistance) {
-  // The designed frame of a 433 x 251 client area with a usual frame.
+TEST(PlaceOnWorkArea, MovesTheFrameAndKeepsItsSize) {
+  // The designed frame of a 433 x 251 client area with a usual frame, on a
+  // work area too small for it at its place (the rule itself: app/placement).
   const RECT designed{567, 309, 567 + 449, 309 + 290};
-  const PlacementCase cases[] = {
-      {"fits", designed, {0, 0, 1600, 1000}, {567, 309}},
-      {"fits exactly at the right and bottom edges", designed, {0, 0, 1016, 599}, {567, 309}},
-      {"too far right and down", designed, {0, 0, 1000, 500}, {551, 210}},
-      {"work area right of and below the frame", designed, {600, 400, 1600, 1000}, {600, 400}},
-      {"taskbar at the top", designed, {0, 330, 1600, 1000}, {567, 330}},
-      {"second monitor left of the first", designed, {-1280, 0, 0, 1024}, {-449, 309}},
-      {"narrower than the frame", designed, {100, 0, 400, 1000}, {100, 309}},
-      {"lower than the frame", designed, {0, 50, 1600, 250}, {567, 50}},
-      {"smaller in both directions", designed, {10, 20, 200, 100}, {10, 20}},
-  };
-  for (const PlacementCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    const RECT placed = PlaceOnWorkArea(c.frame, c.work);
-    EXPECT_EQ(placed.left, c.expected.x);
-    EXPECT_EQ(placed.top, c.expected.y);
-    // The size never changes.
-    EXPECT_EQ(placed.right - placed.left, c.frame.right - c.frame.left);
-    EXPECT_EQ(placed.bottom - placed.top, c.frame.bottom - c.frame.top);
-  }
+  const RECT placed = PlaceOnWorkArea(designed, RECT{0, 0, 1000, 500});
+  EXPECT_EQ(placed.left, 551);
+  EXPECT_EQ(placed.top, 210);
+  EXPECT_EQ(placed.right, 551 + 449);
+  EXPECT_EQ(placed.bottom, 210 + 290);
+  // A work area that does not start at 0,0.
+  const RECT right = PlaceOnWorkArea(designed, RECT{600, 400, 1600, 1000});
+  EXPECT_EQ(right.left, 600);
+  EXPECT_EQ(right.top, 400);
 }
 
 TEST(FrameForClient, KeepsTheCornerAndAddsTheFrame) {

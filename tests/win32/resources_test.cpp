@@ -112,7 +112,7 @@ TEST(ApplicationIcon, GroupHoldsSixSizes) {
     DestroyIcon(icon);
   }
   // The group's directory names six images.
-  HRSRC group = FindResourceW(module, L"MAINICON", MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */);
+  HRSRC group = FindResourceW(module, L"MAINICON", RT_GROUP_ICON);
   ASSERT_NE(group, nullptr);
   const auto* directory = static_cast<const WORD*>(LockResource(LoadResource(module, group)));
   ASSERT_NE(directory, nullptr);

@@ -1,16 +1,16 @@
-#include "app/win32/report_error.h"
+#include "app/report_error.h"
 
 #include "app/diagnostic.h"
 #include "app/end_program.h"
+#include "app/error_reporter.h"
 #include "app/exit_codes.h"
-#include "app/win32/application.h"
 
 namespace tetraeder {
 
 void ReportError(std::exception_ptr error) noexcept {
   try {
-    if (Application* app = Application::Instance()) {
-      app->Reporter().ReportError(error);
+    if (ErrorReporter* reporter = ErrorReporter::Current()) {
+      reporter->ReportError(error);
     } else {
       WriteDiagnostic(DescribeError(error));
     }

@@ -1,0 +1,54 @@
+#ifndef TETRAEDER_APP_WIN32_WINDOW_H
+#define TETRAEDER_APP_WIN32_WINDOW_H
+
+// The base of the program's own windows (the application's window and the
+// main window): one window procedure for every window class of the program,
+// which hands each message to the object attached to the window. The object
+// is attached in WM_NCCREATE, before any other message of the window, and
+// detached in WM_NCDESTROY, its last one. Every message is handled inside
+// GuardedCall, so an error that escapes a handler is reported and the
+// message counts as handled.
+
+#include <windows.h>
+
+#include <string_view>
+
+namespace tetraeder {
+
+class Window {
+ public:
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  HWND Handle() const { return window_; }
+
+  // Registers the window class `className` with the program's window
+  // procedure, the application icon (MAINICON) in the system's large and
+  // small sizes, the arrow cursor and `background`. Throws when Windows
+  // refuses.
+  static void RegisterWindowClass(HINSTANCE instance, const wchar_t* className, HBRUSH background);
+
+ protected:
+  Window() = default;
+  // Destroys the window if it still exists, without handing it to the
+  // object any more.
+  virtual ~Window();
+
+  // Creates the window of class `className` with this object attached.
+  // Throws std::runtime_error("cannot create " + what) when it cannot be
+  // made.
+  void CreateAttached(DWORD exStyle, const wchar_t* className, const wchar_t* title, DWORD style,
+                      const RECT& frame, HWND owner, HINSTANCE instance, std::string_view what);
+
+  // The window's own handling of a message; DefWindowProcW for the rest.
+  virtual LRESULT HandleMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) = 0;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  HWND window_ = nullptr;
+};
+
+}  // namespace tetraeder
+
+#endif  // TETRAEDER_APP_WIN32_WINDOW_H

@@ -1,0 +1,6 @@
+// The Qt window using Qt, its own folder and the shared layer: the layer
+// check must accept it.
+#include <QWidget>
+
+#include "app/form.h"
+#include "app/qt/main_window.h"

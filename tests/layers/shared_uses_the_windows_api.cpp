@@ -1,0 +1,5 @@
+// Shared code, not a platform file, that uses the Windows API: the layer
+// check must reject it.
+#include <windows.h>
+
+#include "app/form.h"

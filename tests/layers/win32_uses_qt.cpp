@@ -1,0 +1,6 @@
+// The Windows window reaching into the Qt window and Qt: the layer check
+// must reject both includes.
+#include <QWidget>
+
+#include "app/form.h"
+#include "app/qt/application.h"
