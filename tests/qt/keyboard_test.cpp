@@ -11,8 +11,8 @@
 
 #include "app/qt/keyboard_rules.h"
 #include "numtext/numtext.h"
-#include "support/scoped_format_settings.h"
 #include "qt_test_support.h"
+#include "support/scoped_format_settings.h"
 
 using namespace tetraeder;
 using namespace tetraeder::test;

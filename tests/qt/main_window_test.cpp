@@ -14,8 +14,8 @@
 #include "app/application_title.h"
 #include "app/qt/application_icon.h"
 #include "numtext/numtext.h"
-#include "support/scoped_format_settings.h"
 #include "qt_test_support.h"
+#include "support/scoped_format_settings.h"
 
 using namespace tetraeder;
 using namespace tetraeder::test;
