@@ -2,16 +2,18 @@
 # report; sourced by bench_startup.sh and bench_startup_windows.sh. The
 # sourcing script defines start_probe PROGRAM (runs the start-up probe on
 # one start of PROGRAM and prints its line) and sets app, floor, csv, runs,
-# warmup and tmp.
+# warmup, and work (a temporary folder, scripts/lib/x11.sh).
+# shellcheck shell=bash
+# shellcheck disable=SC2154 # the variables above come from the sourcing script
 
 programs=(tetraeder floor)
 path_of() { if [ "$1" = floor ]; then echo "$floor"; else echo "$app"; fi; }
 
 measure() {  # measure NAME PROGRAM -> appends "NAME,map_ms,rss_kib,size" to the CSV
   local line map rss size
-  line=$(start_probe "$2" 2>>"$tmp/programs.log") || {
+  line=$(start_probe "$2" 2>>"$work/programs.log") || {
     echo "measuring $1 failed:" >&2
-    tail -20 "$tmp/programs.log" >&2
+    tail -20 "$work/programs.log" >&2
     exit 1
   }
   map=$(sed -n 's/.*map_ms=\([0-9.]*\).*/\1/p' <<<"$line")
