@@ -14,11 +14,10 @@
 # only its own Xvfb and the programs it measures, each by its PID. Raw
 # figures are written to build-bench/bench_startup.csv.
 set -euo pipefail
-runs=${1:-15}
-warmup=${2:-2}
-settle_ms=${SETTLE_MS:-500}
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+# shellcheck source=scripts/lib/startup_rounds.sh
+source "$root/scripts/lib/startup_rounds.sh" "$@"
 build="build-bench"
 
 scripts/install-deps.sh bench
@@ -38,8 +37,6 @@ run_env=(env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" NO_AT_BRIDGE=1)
 
 start_probe() { "${run_env[@]}" "$probe" --settle-ms "$settle_ms" -- "$1"; }
 csv=$build/bench_startup.csv
-# shellcheck source=scripts/startup_rounds.sh
-source "$root/scripts/startup_rounds.sh"
 run_rounds
 report "$(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'); Xvfb $DISPLAY" \
   "$runs of each after $warmup warm-up runs, interleaved; memory read ${settle_ms} ms after mapping" \

@@ -23,11 +23,10 @@
 # its own Xvfb and the processes it started, each by its PID. Raw figures go
 # to build-windows-bench/bench_startup_windows.csv.
 set -euo pipefail
-runs=${1:-15}
-warmup=${2:-2}
-settle_ms=${SETTLE_MS:-500}
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+# shellcheck source=scripts/lib/startup_rounds.sh
+source "$root/scripts/lib/startup_rounds.sh" "$@"
 build="build-windows-bench"
 
 scripts/install-deps.sh windows bench
@@ -70,8 +69,6 @@ at_exit stop_idle_wine
 
 start_probe() { "$probe" --settle-ms "$settle_ms" --timeout-ms 60000 --title Tetraeder -- "$wine" "$1"; }
 csv=$build/bench_startup_windows.csv
-# shellcheck source=scripts/startup_rounds.sh
-source "$root/scripts/startup_rounds.sh"
 run_rounds
 report "$(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'); $("$wine" --version), Xvfb $DISPLAY" \
   "$runs of each after $warmup warm-up runs, interleaved, Wine kept running; memory read ${settle_ms} ms after mapping" \
