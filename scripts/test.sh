@@ -65,7 +65,7 @@ for case in ET.parse(sys.argv[1]).getroot().iter("testcase"):
     elif status == "disabled" or (status == "notrun" and reason.startswith("SKIP_")):
         out = case.findtext("system-out") or ""
         said = [line for line in out.splitlines() if "SKIP" in line.upper()]
-        skipped.append(f"{case.get('name')}\t{said[0].strip() + ', ' if said else ''}{reason}")
+        skipped.append(f"{case.get('name')}\t{said[0].strip() + ' ' if said else ''}[{reason}]")
     else:
         failed += 1
 print(passed, failed, len(skipped))
@@ -87,7 +87,7 @@ EOF
   failed=$((failed + f))
   skipped=$((skipped + s))
   while IFS=$'\t' read -r name why; do
-    [ -n "$name" ] && skipped_tests+=("$preset: $name ($why)")
+    [ -n "$name" ] && skipped_tests+=("$preset: $name: $why")
   done < <(tail -n +2 <<<"$counts")
 }
 
@@ -134,7 +134,7 @@ for s in "${suites[@]}"; do
 done
 
 if [ "$skipped" -gt 0 ]; then
-  echo "test.sh: skipped although every tool they need was installed, so counted as a failure:"
+  echo "test.sh: skipped, which counts as a failure (scripts/install-deps.sh test installs every tool the tests need):"
   printf '  %s\n' "${skipped_tests[@]}"
 fi
 summary="Summary: $passed passed, $failed failed"
