@@ -18,14 +18,13 @@ if(NOT TETRAEDER_WINE)
 endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR env ${TETRAEDER_WINE_ENVIRONMENT} ${TETRAEDER_WINE})
 
-# wineboot returns before the Wine server has written the new prefix to
-# disk; "wineserver -w" waits until it has. The stamp marks a finished
-# prefix, so a prefix cut short is made again.
+# The prefix is made as the Windows start-up benchmark makes its own, by
+# scripts/lib/wine.sh, which writes the stamp last: a prefix cut short is
+# made again.
 set(TETRAEDER_WINEPREFIX_STAMP ${TETRAEDER_WINEPREFIX}/.tetraeder-ready)
 add_custom_command(OUTPUT ${TETRAEDER_WINEPREFIX_STAMP}
-  COMMAND env ${TETRAEDER_WINE_ENVIRONMENT} ${TETRAEDER_WINE} wineboot -i
-  COMMAND env ${TETRAEDER_WINE_ENVIRONMENT} wineserver -w
-  COMMAND ${CMAKE_COMMAND} -E touch ${TETRAEDER_WINEPREFIX_STAMP}
+  COMMAND env ${TETRAEDER_WINE_ENVIRONMENT} WINE=${TETRAEDER_WINE}
+          ${PROJECT_SOURCE_DIR}/scripts/lib/wine.sh
   COMMENT "Making the Wine prefix ${TETRAEDER_WINEPREFIX}"
   VERBATIM)
 add_custom_target(wine_prefix ALL DEPENDS ${TETRAEDER_WINEPREFIX_STAMP})

@@ -14,51 +14,30 @@
 # only its own Xvfb and the programs it measures, each by its PID. Raw
 # figures are written to build-bench/bench_startup.csv.
 set -euo pipefail
-runs=${1:-15}
-warmup=${2:-2}
-settle_ms=${SETTLE_MS:-500}
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-build=build-bench
+# shellcheck source=scripts/lib/startup_rounds.sh
+source "$root/scripts/lib/startup_rounds.sh" "$@"
+build="build-bench"
 
-scripts/install-deps.sh test
+scripts/install-deps.sh bench
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "${BENCH_BUILD_JOBS:-2}" --target tetraeder tetraeder_qt_floor startup_probe
 floor=$build/bench/tetraeder_qt_floor
 probe=$build/bench/startup_probe
 app=$build/app/tetraeder
 
-tmp=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+# shellcheck source=scripts/lib/x11.sh
+source "$root/scripts/lib/x11.sh"
+start_session
+start_xvfb
 
-# Xvfb picks a free display number itself and reports it on a pipe once it
-# accepts connections.
-mkfifo "$tmp/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/displayfd" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-display=
-if ! read -r -t 15 display <"$tmp/displayfd" || [ -z "$display" ]; then
-  echo "Xvfb did not start:" >&2
-  cat "$tmp/xvfb.log" >&2
-  exit 1
-fi
-
-mkdir -m 700 "$tmp/runtime"
-run_env=(env -u WAYLAND_DISPLAY DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime" NO_AT_BRIDGE=1)
+mkdir -m 700 "$work/runtime"
+run_env=(env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" NO_AT_BRIDGE=1)
 
 start_probe() { "${run_env[@]}" "$probe" --settle-ms "$settle_ms" -- "$1"; }
 csv=$build/bench_startup.csv
-# shellcheck source=startup_rounds.sh
-source "$root/scripts/startup_rounds.sh"
 run_rounds
-report "$(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'); Xvfb :$display" \
+report "$(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'); Xvfb $DISPLAY" \
   "$runs of each after $warmup warm-up runs, interleaved; memory read ${settle_ms} ms after mapping" \
   "(medians; the fastest run in brackets: on a busy machine the medians of both grow and their ratio shrinks)"

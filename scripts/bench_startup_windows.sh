@@ -23,14 +23,13 @@
 # its own Xvfb and the processes it started, each by its PID. Raw figures go
 # to build-windows-bench/bench_startup_windows.csv.
 set -euo pipefail
-runs=${1:-15}
-warmup=${2:-2}
-settle_ms=${SETTLE_MS:-500}
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+# shellcheck source=scripts/lib/startup_rounds.sh
+source "$root/scripts/lib/startup_rounds.sh" "$@"
 build="build-windows-bench"
 
-scripts/install-deps.sh test
+scripts/install-deps.sh windows bench
 cmake --preset windows -B "$build" -DCMAKE_BUILD_TYPE=Release -DTETRAEDER_BUILD_TESTS=OFF \
   -DTETRAEDER_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j "${BENCH_BUILD_JOBS:-2}" --target tetraeder tetraeder_win32_floor
@@ -40,64 +39,37 @@ probe="build-bench/bench/startup_probe"
 app=$root/$build/tetraeder.exe
 floor=$root/$build/tetraeder_win32_floor.exe
 
-export WINEPREFIX=$root/$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-unset WAYLAND_DISPLAY
-if [ ! -e "$WINEPREFIX/.tetraeder-ready" ]; then
-  echo "Making the Wine prefix $WINEPREFIX"
-  wine wineboot -i >/dev/null 2>&1
-  wineserver -w
-  touch "$WINEPREFIX/.tetraeder-ready"
-fi
+# shellcheck source=scripts/lib/x11.sh
+source "$root/scripts/lib/x11.sh"
+# shellcheck source=scripts/lib/wine.sh
+source "$root/scripts/lib/wine.sh"
+export WINEPREFIX=$root/$build/wineprefix
+make_wine_prefix
 
-tmp=$(mktemp -d)
-xvfb_pid=
-idle_pid=
-cleanup() {
-  if [ -n "$idle_pid" ]; then
-    exec 5>&- || true
-    kill "$idle_pid" 2>/dev/null || true
-    wait "$idle_pid" 2>/dev/null || true
-    timeout 60 wineserver -w || true
-  fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
+start_session
 # Another Wine program in this prefix would hold Wine's desktop on its own
 # display.
-timeout 60 wineserver -w
-
-# Xvfb picks a free display number itself and reports it on a pipe once it
-# accepts connections.
-mkfifo "$tmp/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/displayfd" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-display=
-if ! read -r -t 15 display <"$tmp/displayfd" || [ -z "$display" ]; then
-  echo "Xvfb did not start:" >&2
-  cat "$tmp/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=":$display"
+wait_for_wine_server "$guard"
+start_xvfb
 
 # The idle Wine process: Wine's command interpreter waiting on a pipe that
 # stays open until the end. It starts the Wine server and Wine's services
-# on this display once, before anything is measured.
-mkfifo "$tmp/idle"
-wine cmd.exe <"$tmp/idle" >/dev/null 2>"$tmp/idle.log" &
+# on this display once, before anything is measured. At the end the pipe
+# closes, and the Wine server is waited for.
+mkfifo "$work/idle"
+"$wine" cmd.exe <"$work/idle" >/dev/null 2>"$work/idle.log" &
 idle_pid=$!
-exec 5>"$tmp/idle"
+exec 5>"$work/idle"
+stop_idle_wine() {
+  exec 5>&-
+  stop "$idle_pid"
+  wait_for_wine_server "$guard"
+}
+at_exit stop_idle_wine
 
-
-start_probe() { "$probe" --settle-ms "$settle_ms" --timeout-ms 60000 --title Tetraeder -- wine "$1"; }
+start_probe() { "$probe" --settle-ms "$settle_ms" --timeout-ms 60000 --title Tetraeder -- "$wine" "$1"; }
 csv=$build/bench_startup_windows.csv
-# shellcheck source=startup_rounds.sh
-source "$root/scripts/startup_rounds.sh"
 run_rounds
-report "$(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'); $(wine --version), Xvfb :$display" \
+report "$(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'); $("$wine" --version), Xvfb $DISPLAY" \
   "$runs of each after $warmup warm-up runs, interleaved, Wine kept running; memory read ${settle_ms} ms after mapping" \
   "(medians; the fastest run in brackets)"

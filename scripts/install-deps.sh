@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# install-deps.sh [run|package|windows|test]: installs the Debian packages
-# that building and running the calculator need ("run", the default), those
-# plus the tools that build its Debian package ("package"), those that
-# cross-building the Windows program and running its tests under Wine need
-# ("windows"), or all of these plus the test and analysis tools ("test").
+# install-deps.sh [SET...]: installs the Debian packages of each set named:
+#   run      building and running the calculator (the default)
+#   package  those plus the tools that build its Debian package
+#   windows  cross-building the Windows program and running its tests under
+#            Wine
+#   bench    building and running the Linux benchmarks (scripts/bench.sh,
+#            scripts/bench_startup.sh); the Windows start-up benchmark needs
+#            "windows bench"
+#   test     all of these plus the test and analysis tools
 # Does nothing when everything is there.
 set -euo pipefail
 
@@ -30,36 +34,45 @@ windows=(
 # The Debian package: dpkg-shlibdeps (dpkg-dev) and file find the libraries
 # the program links.
 package_tools=(dpkg-dev file)
-case "${1:-run}" in
-  run) packages+=("${linux[@]}") ;;
-  package) packages+=("${linux[@]}" "${package_tools[@]}") ;;
-  windows) packages+=("${windows[@]}") ;;
-  test)
-    packages+=(
-      "${linux[@]}" "${windows[@]}" "${package_tools[@]}"
-      # unit tests, window tests, benchmarks
-      googletest libgtest-dev libgmock-dev libbenchmark-dev locales python3
-      # the end-to-end tests and the start-up benchmark on their own X
-      # server (Openbox: the window manager of the Windows program's test)
-      xvfb xauth xdotool xclip x11-utils libx11-dev openbox
-      # the screen-reader test on the accessibility bus, the clipboard
-      # manager stand-in
-      dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-xlib
-      # the program on a headless Wayland compositor
-      weston
-      # fuzzing and the sanitizer run-times
-      clang libclang-rt-14-dev
-      # desktop install checks, and the Windows resource script compiled as a check
-      desktop-file-utils appstream binutils-mingw-w64-x86-64
-      # the Debian package's check
-      lintian
-    )
-    ;;
-  *)
-    echo "usage: $0 [run|package|windows|test]" >&2
-    exit 2
-    ;;
-esac
+# The benchmarks: Google Benchmark, and the start-up probe, which times a
+# program's window on a private Xvfb through Xlib. (The build with the
+# benchmarks configures the Linux program too, so the Windows start-up
+# benchmark, which builds the probe there, needs this set as well.)
+bench=(libbenchmark-dev libx11-dev xvfb)
+[ $# -gt 0 ] || set -- run
+for set_name in "$@"; do
+  case "$set_name" in
+    run) packages+=("${linux[@]}") ;;
+    package) packages+=("${linux[@]}" "${package_tools[@]}") ;;
+    windows) packages+=("${windows[@]}") ;;
+    bench) packages+=("${linux[@]}" "${bench[@]}") ;;
+    test)
+      packages+=(
+        "${linux[@]}" "${windows[@]}" "${package_tools[@]}" "${bench[@]}"
+        # unit tests, window tests
+        googletest libgtest-dev libgmock-dev locales python3
+        # the end-to-end tests on their own X server (Openbox: the window
+        # manager of the Windows program's test)
+        xauth xdotool xclip x11-utils openbox
+        # the screen-reader test on the accessibility bus, the clipboard
+        # manager stand-in
+        dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-xlib
+        # the program on a headless Wayland compositor
+        weston
+        # fuzzing and the sanitizer run-times
+        clang libclang-rt-14-dev
+        # desktop install checks, and the Windows resource script compiled as a check
+        desktop-file-utils appstream binutils-mingw-w64-x86-64
+        # the Debian package's check
+        lintian
+      )
+      ;;
+    *)
+      echo "usage: $0 [run|package|windows|bench|test]..." >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -13,36 +13,26 @@
 # Exit code 77 (skipped) when a tool is missing. Stops only the processes it
 # started, by their process ids; the D-Bus session ends with the script.
 set -uo pipefail
-# shellcheck source=x11_session.sh
-source "$(dirname "$0")/x11_session.sh"
+lib=$(dirname "$0")/../../scripts/lib
+# shellcheck source=scripts/lib/x11.sh
+source "$lib/x11.sh"
+# shellcheck source=scripts/lib/x11_windows.sh
+source "$lib/x11_windows.sh"
 
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
 
-require_tools Xvfb xdotool dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher
-if ! "$python" -c 'import pyatspi' 2>/dev/null; then
-  echo "SKIP: python3-pyatspi is not installed"
-  exit 77
-fi
+require_tools Xvfb xdotool xprop dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher
+require_python_module pyatspi python3-pyatspi
 
 # Everything below runs in a D-Bus session of its own.
 if [ -z "${TETRAEDER_A11Y_SESSION:-}" ]; then
   TETRAEDER_A11Y_SESSION=1 exec dbus-run-session -- "$0" "$@"
 fi
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  stop "$app_pid"
-  stop "$xvfb_pid"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
+start_session
 fail_logs=("$work/app.err")
-
 start_xvfb
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 
@@ -57,13 +47,9 @@ bus org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled 
 # "." as decimal separator and no thousands separator.
 LC_ALL=C.UTF-8 "$program" >"$work/app.out" 2>"$work/app.err" &
 app_pid=$!
+stop_at_exit app_pid
 
-visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
-main_window() { visible_windows '^Tetraeder$' | head -n1; }
-has_main_window() { [ -n "$(main_window)" ]; }
-has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
-wait_for $guard has_main_window || fail "the main window did not appear"
-wid=$(main_window)
+wait_for_main_window
 wait_for $guard has_focus "$wid" || fail "the window has no keyboard focus"
 berechne() { xdotool mousemove --window "$wid" 368 141 click 1; }
 read_bus() { "$python" "$here/read_accessibility.py" tetraeder "$@"; }

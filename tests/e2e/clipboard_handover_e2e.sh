@@ -10,68 +10,47 @@
 # With "silent" the manager owns its selection but never answers: the
 # program must still end after Cancel, with exit code 0.
 #
-# Exit code 77 (skipped) when Xvfb, xdotool, xclip or Python's Xlib is
-# missing. Stops only the processes it started, by their process ids.
+# Exit code 77 (skipped) when Xvfb, xdotool, xclip, xprop, xwininfo or
+# Python's Xlib is missing. Stops only the processes it started, by their
+# process ids.
 set -uo pipefail
-# shellcheck source=x11_session.sh
-source "$(dirname "$0")/x11_session.sh"
+lib=$(dirname "$0")/../../scripts/lib
+# shellcheck source=scripts/lib/x11.sh
+source "$lib/x11.sh"
+# shellcheck source=scripts/lib/x11_windows.sh
+source "$lib/x11_windows.sh"
 
 program=$1
 mode=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
 
-require_tools Xvfb xdotool xclip
-if ! "$python" -c 'import Xlib' 2>/dev/null; then
-  echo "SKIP: python3-xlib is not installed"
-  exit 77
-fi
+require_tools Xvfb xdotool xclip xprop xwininfo
+require_python_module Xlib python3-xlib
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-manager_pid=""
-cleanup() {
-  stop "$app_pid"
-  stop "$manager_pid"
-  stop "$xvfb_pid"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
+start_session
 fail_logs=("$work/app.err" "$work/manager.out" "$work/manager.err")
-
 start_xvfb
 
 manager_options=()
 [ "$mode" = silent ] && manager_options=(--silent)
 "$python" "$here/fake_clipboard_manager.py" "${manager_options[@]}" >"$work/manager.out" 2>"$work/manager.err" &
+# shellcheck disable=SC2034 # stopped at the end by name
 manager_pid=$!
+stop_at_exit manager_pid
 wait_for $guard grep -qx ready "$work/manager.out" || fail "the clipboard manager did not start"
 
 LC_ALL=C.UTF-8 "$program" >"$work/app.out" 2>"$work/app.err" &
 app_pid=$!
+stop_at_exit app_pid
 
-visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
-main_window() { visible_windows '^Tetraeder$' | head -n1; }
-has_main_window() { [ -n "$(main_window)" ]; }
-has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
-wait_for $guard has_main_window || fail "the main window did not appear"
-wid=$(main_window)
+wait_for_main_window
 wait_for $guard has_focus "$wid" || fail "the window has no keyboard focus"
 
 # "abc" replaces the selected "0"; "Berechne" brings up the error dialog.
 xdotool type --delay 60 "abc"
 xdotool mousemove --window "$wid" 368 141 click 1
-error_dialog() {
-  local id
-  for id in $(visible_windows '^tetraeder$'); do
-    [ "$id" != "$wid" ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
-wait_for $guard error_dialog >/dev/null || fail "no error dialog appeared"
-did=$(error_dialog)
+wait_for_error_dialog "abc and a click on Berechne"
 wait_for $guard has_focus "$did" || fail "the dialog has no keyboard focus"
 
 expected=$'"abc" is an invalid float.\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to kill the program.'

@@ -9,58 +9,41 @@
 # Exit code 77 (skipped) when Xvfb, xdotool, xclip, xprop or xwininfo is
 # missing. Stops only the processes it started, by their process ids.
 set -uo pipefail
-# shellcheck source=x11_session.sh
-source "$(dirname "$0")/x11_session.sh"
+lib=$(dirname "$0")/../../scripts/lib
+# shellcheck source=scripts/lib/x11.sh
+source "$lib/x11.sh"
+# shellcheck source=scripts/lib/x11_windows.sh
+source "$lib/x11_windows.sh"
 
 program=$1
 screenshot=${2:-}
 
 require_tools Xvfb xdotool xclip xprop xwininfo
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  stop "$app_pid"
-  stop "$xvfb_pid"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
+start_session
 fail_logs=("$work/app.err")
-
 start_xvfb
 
 # "." as decimal separator and no thousands separator.
 LC_ALL=C.UTF-8 "$program" >"$work/app.out" 2>"$work/app.err" &
 app_pid=$!
+stop_at_exit app_pid
 
-visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
-main_window() { visible_windows '^Tetraeder$' | head -n1; }
-has_main_window() { [ -n "$(main_window)" ]; }
-has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
-wait_for $guard has_main_window || fail "the main window did not appear"
-wid=$(main_window)
-echo "main window $wid"
+wait_for_main_window
 
 # Title, place and size of the client area, the names the taskbar uses.
-title=$(xprop -id "$wid" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')
+title=$(title_of "$wid")
 [ "$title" = "Tetraeder" ] || fail "window title is '$title'"
-geometry=$(xwininfo -id "$wid")
-x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$geometry")
-y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$geometry")
-w=$(awk '/Width:/ {print $NF}' <<<"$geometry")
-h=$(awk '/Height:/ {print $NF}' <<<"$geometry")
+read -r x y w h < <(window_geometry "$wid")
 [ "$x,$y,$w,$h" = "567,309,433,251" ] || fail "window at $x,$y size ${w}x$h"
 wm_class=$(xprop -id "$wid" WM_CLASS)
 [[ "$wm_class" == *'"tetraeder", "tetraeder"'* ]] || fail "WM_CLASS is $wm_class"
 icon_name=$(xprop -id "$wid" _NET_WM_ICON_NAME)
 [[ "$icon_name" == *'"tetraeder"' ]] || fail "icon name is $icon_name"
 # The window manager gets the paw icon in all six sizes.
-icon_sizes() { xprop -id "$wid" -len 4000000 _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -d '\n'; }
 all_icon_sizes='Icon (256 x 256)Icon (128 x 128)Icon (64 x 64)Icon (48 x 48)Icon (32 x 32)Icon (16 x 16)'
-has_all_icon_sizes() { [ "$(icon_sizes)" = "$all_icon_sizes" ]; }
-wait_for $guard has_all_icon_sizes || fail "_NET_WM_ICON holds $(icon_sizes)"
+has_all_icon_sizes() { [ "$(icon_sizes "$wid")" = "$all_icon_sizes" ]; }
+wait_for $guard has_all_icon_sizes || fail "_NET_WM_ICON holds $(icon_sizes "$wid")"
 
 # The window takes the keyboard focus by itself (no window manager here).
 wait_for $guard has_focus "$wid" || fail "the window has no keyboard focus"
@@ -69,15 +52,6 @@ wait_for $guard has_focus "$wid" || fail "the window has no keyboard focus"
 # sent, so nothing here waits between them; only what comes back (the
 # clipboard, a window) is waited for.
 click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
-clipboard() { xclip -o -selection clipboard 2>/dev/null; }
-clipboard_filled() { [ -n "$(clipboard)" ]; }
-# Empties the clipboard, sends the keys that copy, waits for the copy.
-copy_with() {
-  : | xclip -selection clipboard
-  "$@"
-  wait_for $guard clipboard_filled || fail "nothing reached the clipboard"
-  clipboard
-}
 # A click into a field selects its whole text on release; Ctrl+C copies it.
 read_field() { copy_with eval "click $1 $2; xdotool key ctrl+c"; }
 berechne() { click 368 141; }
@@ -102,16 +76,8 @@ fi
 # Not a number: the error dialog, titled with the program file's name.
 xdotool type --delay 60 "abc"
 berechne
-error_dialog() {
-  local id
-  for id in $(visible_windows '^tetraeder$'); do
-    [ "$id" != "$wid" ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
-wait_for $guard error_dialog >/dev/null || fail "no error dialog appeared"
-did=$(error_dialog)
-dialog_title=$(xprop -id "$did" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')
+wait_for_error_dialog "abc and a click on Berechne"
+dialog_title=$(title_of "$did")
 [ "$dialog_title" = "tetraeder" ] || fail "dialog title is '$dialog_title'"
 wait_for $guard has_focus "$did" || fail "the dialog has no keyboard focus"
 if [ -n "$screenshot" ] && command -v import >/dev/null; then

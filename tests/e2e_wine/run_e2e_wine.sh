@@ -33,36 +33,24 @@
 # Exit code 77 (skipped) when a tool is missing. Stops only the processes it
 # started, by their process ids.
 set -uo pipefail
-# shellcheck source=../e2e/x11_session.sh
-source "$(dirname "$0")/../e2e/x11_session.sh"
+lib=$(dirname "$0")/../../scripts/lib
+# shellcheck source=scripts/lib/x11.sh
+source "$lib/x11.sh"
+# shellcheck source=scripts/lib/x11_windows.sh
+source "$lib/x11_windows.sh"
+# shellcheck source=scripts/lib/wine.sh
+source "$lib/wine.sh"
 
 scenario=$1
 program=$2
 clipboard_tool=$3
-wine=${WINE:-wine}
 
 require_tools Xvfb openbox xdotool xclip xprop xwininfo "$wine" wineserver localedef
 [ -n "${WINEPREFIX:-}" ] || { echo "FAIL: WINEPREFIX is not set"; exit 1; }
 [ -d "$WINEPREFIX/drive_c" ] || { echo "FAIL: no Wine prefix at $WINEPREFIX"; exit 1; }
-export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 here=$(cd "$(dirname "$0")" && pwd)
 
-work=$(mktemp -d)
-xvfb_pid=""
-wm_pid=""
-app_pid=""
-cleanup() {
-  stop "$app_pid"
-  # Wine's own processes end by themselves once the program is gone; they
-  # still use this display until then.
-  timeout 60 wineserver -w
-  stop "$wm_pid"
-  stop "$xvfb_pid"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
+start_session
 fail_logs=("$work/app.err" "$work/wm.log")
 
 # The regional settings come from LANG: Wine hands the glibc locale to the
@@ -76,36 +64,29 @@ esac
 
 # A Wine program of another test may still be ending in the shared prefix;
 # its desktop process holds that test's display until the Wine server ends.
-timeout $guard wineserver -w || fail "the Wine server of $WINEPREFIX did not end"
+wait_for_wine_server "$guard" || fail "the Wine server of $WINEPREFIX did not end"
 
 start_xvfb
 
 openbox --sm-disable --config-file "$here/openbox-rc.xml" >"$work/wm.log" 2>&1 &
+# shellcheck disable=SC2034 # stopped at the end by name
 wm_pid=$!
+stop_at_exit wm_pid
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_for $guard wm_running || fail "the window manager did not start"
 
 wine_env=(env -u LC_ALL -u LC_NUMERIC LANG="$lang" LOCPATH="$work/locales")
 run_wine() { "${wine_env[@]}" "$wine" "$@"; }
+# Wine's own processes end by themselves once the program is gone; they
+# still use this display until then.
+at_exit wait_for_wine_server "$guard"
 # Started directly (not through a function, which would run in a subshell),
 # so that $! is the program's own process: Wine runs it in that process.
 "${wine_env[@]}" "$wine" "$program" >"$work/app.out" 2>"$work/app.err" &
 app_pid=$!
+stop_at_exit app_pid
 
-# xdotool matches names without regard to case; the exact title is checked.
-title_of() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^[^"]*"//; s/"$//p'; }
-windows_titled() {
-  local id
-  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-    [ "$(title_of "$id")" = "$1" ] && echo "$id"
-  done
-}
-main_window() { windows_titled Tetraeder | head -n1; }
-has_main_window() { [ -n "$(main_window)" ]; }
-has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
-wait_for $guard has_main_window || fail "the main window did not appear"
-wid=$(main_window)
-echo "main window $wid"
+wait_for_main_window
 # Wine maps two windows: the program's hidden application window (1x1,
 # which carries the taskbar entry) and the main window. Which of them
 # Openbox focuses first depends on the order in which it sees them, so the
@@ -127,21 +108,10 @@ pass_on_exit_0() {
 # The X window Wine maps is the client area. Clicks go to screen
 # coordinates: xdotool's --window moves relative to a window's parent, which
 # here is the window manager's frame.
-geometry=$(xwininfo -id "$wid")
-origin_x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$geometry")
-origin_y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$geometry")
+read -r origin_x origin_y w h < <(window_geometry "$wid")
 at() { echo "$((origin_x + $1)) $((origin_y + $2))"; }
 # shellcheck disable=SC2046
 click() { xdotool mousemove $(at "$1" "$2") click 1; }
-clipboard() { xclip -o -selection clipboard 2>/dev/null; }
-clipboard_filled() { [ -n "$(clipboard)" ]; }
-# Empties the clipboard, sends the keys that copy, waits for the copy.
-copy_with() {
-  : | xclip -selection clipboard
-  "$@"
-  wait_for $guard clipboard_filled || fail "nothing reached the clipboard after: $*"
-  clipboard
-}
 # Client coordinates of the controls (the X window is the client area).
 field_eingabe=(348 80)
 field_vol=(248 130)
@@ -212,8 +182,6 @@ title=$(title_of "$wid")
 [ "$title" = "Tetraeder" ] || fail "window title is '$title'"
 x=$origin_x
 y=$origin_y
-w=$(awk '/Width:/ {print $NF}' <<<"$geometry")
-h=$(awk '/Height:/ {print $NF}' <<<"$geometry")
 [ "${w}x$h" = "433x251" ] || fail "client area ${w}x$h"
 # The Windows frame's border is a few pixels, its caption at most 40.
 ((x > 567 && x <= 567 + 16 && y > 309 && y <= 309 + 56)) ||
@@ -232,7 +200,7 @@ taskbar_entries() {
 entries=$(taskbar_entries)
 [ "$(wc -w <<<"$entries")" -eq 1 ] || fail "taskbar entries: '$entries'"
 [ "$(title_of "$entries")" = "tetraeder" ] || fail "the taskbar entry is titled '$(title_of "$entries")'"
-entry_icons=$(xprop -id "$entries" -len 4000000 _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -d '\n')
+entry_icons=$(icon_sizes "$entries")
 [[ "$entry_icons" == *"Icon (32 x 32)"*"Icon (16 x 16)"* ]] || fail "the taskbar entry's icons: '$entry_icons'"
 echo "taskbar entry $entries 'tetraeder' with $entry_icons"
 
@@ -277,16 +245,6 @@ expect_focused_text "Tab Tab Tab Tab Right Right" "e_eingabe (Right from b_berec
 echo "arrows on the buttons: Up, Left, Down, Right"
 
 # Not a number: the error dialog, titled with the program file's name.
-# (A window of a few pixels with that title would be the program's own
-# hidden application window, not the dialog.)
-error_dialog() {
-  local id width
-  for id in $(windows_titled tetraeder); do
-    width=$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $NF}')
-    [ "$id" != "$wid" ] && [ "${width:-0}" -gt 50 ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 gone() { ! viewable "$1"; }
 expected_text=$'"abc" is an invalid float.\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to kill the program.'
@@ -294,8 +252,7 @@ expected_text=$'"abc" is an invalid float.\r\n\r\nPress OK to ignore and risk da
 # on the X11 clipboard (Wine turns CR LF into LF there) and, exactly, on the
 # Windows clipboard.
 expect_dialog() {  # expect_dialog WHAT
-  wait_for $guard error_dialog >/dev/null || fail "no error dialog after $1"
-  did=$(error_dialog)
+  wait_for_error_dialog "$1"
   [ "$(title_of "$did")" = "tetraeder" ] || fail "dialog title is '$(title_of "$did")'"
   wait_for $guard has_focus "$did" || fail "the dialog has no keyboard focus"
   local text windows_text

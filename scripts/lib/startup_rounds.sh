@@ -1,17 +1,27 @@
 # The interleaved start-up rounds of the calculator and its floor, and their
-# report; sourced by bench_startup.sh and bench_startup_windows.sh. The
-# sourcing script defines start_probe PROGRAM (runs the start-up probe on
-# one start of PROGRAM and prints its line) and sets app, floor, csv, runs,
-# warmup and tmp.
+# report; sourced by scripts/bench_startup.sh and
+# scripts/bench_startup_windows.sh with their arguments [RUNS] [WARMUP]:
+# RUNS measured starts of each (default 15) after WARMUP unmeasured ones
+# (default 2), the memory read SETTLE_MS after mapping (default 500). Before
+# run_rounds, the sourcing script defines start_probe PROGRAM (runs the
+# start-up probe on one start of PROGRAM and prints its line) and sets app,
+# floor, csv and work (a temporary folder, scripts/lib/x11.sh).
+# shellcheck shell=bash
+# shellcheck disable=SC2154 # the variables above come from the sourcing script
+
+runs=${1:-15}
+warmup=${2:-2}
+# shellcheck disable=SC2034 # for the sourcing script's start_probe
+settle_ms=${SETTLE_MS:-500}
 
 programs=(tetraeder floor)
 path_of() { if [ "$1" = floor ]; then echo "$floor"; else echo "$app"; fi; }
 
 measure() {  # measure NAME PROGRAM -> appends "NAME,map_ms,rss_kib,size" to the CSV
   local line map rss size
-  line=$(start_probe "$2" 2>>"$tmp/programs.log") || {
+  line=$(start_probe "$2" 2>>"$work/programs.log") || {
     echo "measuring $1 failed:" >&2
-    tail -20 "$tmp/programs.log" >&2
+    tail -20 "$work/programs.log" >&2
     exit 1
   }
   map=$(sed -n 's/.*map_ms=\([0-9.]*\).*/\1/p' <<<"$line")
