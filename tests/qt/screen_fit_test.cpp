@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/qt/raw_pixels.h"
 #include "app/qt/placement.h"
+#include "app/qt/raw_pixels.h"
 #include "app/qt/startup.h"
 #include "qt_test_support.h"
 
@@ -214,8 +214,11 @@ class ScreenFitTest : public QObject {
     QFETCH(QString, frame);
     QFETCH(QString, glyph);
     QFETCH(QString, source);
-    if (xvfb && QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
-      QSKIP("Xvfb is not installed");
+    // Xvfb comes with the test tools (scripts/install-deps.sh test): its
+    // absence fails these rows rather than passing them unrun.
+    if (xvfb) {
+      QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty(),
+               "Xvfb is not installed (scripts/install-deps.sh test installs it)");
     }
     const QStringList lines =
         xvfb ? RunOnXvfb(screens.front().size(), scale) : RunOffscreen(screens, scale);
