@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/error_text.h"
 #include "app/exit_codes.h"
 #include "errors/exceptions.h"
 
@@ -21,6 +20,11 @@ namespace {
 
 static_assert(kExitCodeNormal == 0);
 static_assert(kExitCodeStartupFailure == 217);
+
+// What every dialog shows after the message.
+const std::string kFixedLines =
+    "\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
+    "Press Cancel to kill the program.";
 
 // EndProgram does not return: the stand-in unwinds with this instead.
 struct Ended {
@@ -80,7 +84,7 @@ TEST_F(ErrorReporterTest, OkReturnsAndLeavesNothingBehind) {
             std::nullopt);
   ASSERT_EQ(host.dialogs.size(), 1u);
   EXPECT_EQ(host.dialogs[0].title, "app_test");
-  EXPECT_EQ(host.dialogs[0].text, ErrorDialogText("\"abc\" is an invalid float"));
+  EXPECT_EQ(host.dialogs[0].text, "\"abc\" is an invalid float." + kFixedLines);
   EXPECT_EQ(host.mouseModesCancelled, 1);
   EXPECT_FALSE(reporter.ReportInProgress());
   EXPECT_FALSE(reporter.ErrorDialogsOff());
@@ -119,7 +123,7 @@ TEST_F(ErrorReporterTest, ASecondErrorDuringAReportEndsTheProgram) {
   host.whileOpen = [&] { reporter.ReportError(Error("second")); };
   EXPECT_EQ(EndOf([&] { reporter.ReportError(Error("first")); }), kExitCodeNormal);
   ASSERT_EQ(host.dialogs.size(), 1u);
-  EXPECT_EQ(host.dialogs[0].text, ErrorDialogText("first"));
+  EXPECT_EQ(host.dialogs[0].text, "first." + kFixedLines);
 }
 
 TEST_F(ErrorReporterTest, TheSilentKindShowsNothing) {

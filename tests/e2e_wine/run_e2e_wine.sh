@@ -216,10 +216,14 @@ expect_field e_oberf "${field_oberf[@]}" "173.21"
 expect_field e_eingabe "${field_eingabe[@]}" "10"
 echo "10 -> 117.85 / 43.30 / 173.21"
 
-# Enter in a field computes nothing and selects the whole text (Ctrl+C
-# copies only a selection); Escape does nothing: no character, no dialog.
-expect_focused_text "End Return" "e_eingabe, all selected by Enter" "10"
-expect_focused_text "End Escape ctrl+a" "e_eingabe, unchanged by Escape" "10"
+# Enter in a field computes nothing: with the new edge length 3 typed, the
+# results stay those of 10. It selects the whole text (Ctrl+C copies only a
+# selection). Escape does nothing: no character, no dialog.
+xdotool type --delay 60 "3"
+expect_focused_text "End Return" "e_eingabe, all selected by Enter" "3"
+expect_field e_vol "${field_vol[@]}" "117.85"
+expect_field e_eingabe "${field_eingabe[@]}" "3"
+expect_focused_text "End Escape ctrl+a" "e_eingabe, unchanged by Escape" "3"
 
 # Tab order: e_eingabe, e_vol, e_seitenf, e_oberf, b_berechne, BitBtn1, and
 # round again. Tab selects a field's whole text, so Ctrl+C tells the field

@@ -3,8 +3,10 @@
 #include <bit>
 #include <cfenv>
 #include <cstdint>
+#include <limits>
 #include <string>
 
+#include "fp/float_steps.h"
 #include "measures/measures.h"
 #include "numtext/numtext.h"
 
@@ -14,6 +16,19 @@
 
 namespace tetraeder {
 namespace {
+
+// Everything start-up sets, set otherwise: rounding upwards, flush-to-zero
+// and denormals-are-zero on, the underflow and inexact flags raised.
+void DisturbTheEnvironment() {
+  std::fesetround(FE_UPWARD);
+#if defined(__x86_64__) || defined(_M_X64)
+  _mm_setcsr(_mm_getcsr() | 0x8040u);
+#endif
+  volatile double tiny = 1e-300;
+  volatile double product = tiny * tiny;  // raises underflow and inexact
+  (void)product;
+  ASSERT_EQ(std::fetestexcept(FE_UNDERFLOW | FE_INEXACT), FE_UNDERFLOW | FE_INEXACT);
+}
 
 void ExpectStartUpState() {
   EXPECT_EQ(std::fegetround(), FE_TONEAREST);
@@ -26,13 +41,7 @@ void ExpectStartUpState() {
 }
 
 TEST(InitFloatEnvironment, UndoesAnotherRoundingModeAndFlushToZero) {
-  std::fesetround(FE_UPWARD);
-#if defined(__x86_64__) || defined(_M_X64)
-  _mm_setcsr(_mm_getcsr() | 0x8040u);  // flush-to-zero and denormals-are-zero on
-#endif
-  volatile double tiny = 1e-300;
-  volatile double product = tiny * tiny;  // raises underflow and inexact
-  (void)product;
+  DisturbTheEnvironment();
   InitFloatEnvironment();
   ExpectStartUpState();
   // Subnormals take part at their full value.
@@ -41,8 +50,8 @@ TEST(InitFloatEnvironment, UndoesAnotherRoundingModeAndFlushToZero) {
   EXPECT_EQ(std::bit_cast<std::uint32_t>(static_cast<float>(doubled)), 2u);
 }
 
-// Each fault leaves the environment as start-up set it, and the next call
-// computes as if nothing had happened.
+// Each fault leaves the environment as start-up set it, whatever it was
+// before, and the next call computes as if nothing had happened.
 struct FaultCase {
   const char* name;
   void (*fault)();
@@ -51,7 +60,7 @@ struct FaultCase {
 class AfterAFault : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(AfterAFault, EnvironmentIsBackAndTheNextCallComputesNormally) {
-  InitFloatEnvironment();
+  DisturbTheEnvironment();
   EXPECT_THROW(GetParam().fault(), EExternal);
   ExpectStartUpState();
   const Measures m = ComputeMeasures(2);
@@ -75,6 +84,21 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"ParseOverflow",
                                 [] {
                                   ParseNumber("1e400", TFormatSettings{U',', U'.'});
+                                }},
+                      // Steps whose operation itself raises the invalid or the
+                      // division flag before the check throws.
+                      FaultCase{"ZeroTimesInfinity",
+                                [] {
+                                  volatile double zero = 0.0;
+                                  volatile double infinity =
+                                      std::numeric_limits<double>::infinity();
+                                  fp::Mul(double{zero}, double{infinity});
+                                }},
+                      FaultCase{"DivisionByZero",
+                                [] {
+                                  volatile double one = 1.0;
+                                  volatile double zero = 0.0;
+                                  fp::Div(double{one}, double{zero});
                                 }}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 

@@ -1,5 +1,6 @@
 // The checked operations one by one: which results stop with which error,
-// and which pass silently (infinite or NaN operands, underflow).
+// and which pass silently (infinite or NaN operands, underflow) with which
+// result.
 
 #include "fp/float_steps.h"
 
@@ -7,6 +8,7 @@
 
 #include <bit>
 #include <cfenv>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -29,6 +31,8 @@ struct StepCase {
   const char* name;
   std::function<double()> step;
   Fault fault;
+  // What a step that passes silently gives, bit for bit (a NaN: any NaN).
+  double result = 0.0;
 };
 
 void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
@@ -39,9 +43,17 @@ TEST_P(CheckedSteps, StopWithTheirErrorOrPassSilently) {
   InitFloatEnvironment();
   const StepCase& c = GetParam();
   switch (c.fault) {
-    case Fault::kNone:
-      EXPECT_NO_THROW(c.step());
+    case Fault::kNone: {
+      double result = -1.0;
+      EXPECT_NO_THROW(result = c.step());
+      if (std::isnan(c.result)) {
+        EXPECT_TRUE(std::isnan(result)) << result;
+      } else {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(result), std::bit_cast<std::uint64_t>(c.result))
+            << result << ", expected " << c.result;
+      }
       break;
+    }
     case Fault::kOverflow:
       EXPECT_THROW(c.step(), EOverflow);
       break;
@@ -82,12 +94,15 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"SignalingNaNNarrowed", [] { return double{fp::Narrow(kSignalingNaN)}; },
                  Fault::kInvalidOp},
         // An infinite or NaN operand is no new fault; underflow is silent.
-        StepCase{"InfinityTimesTwo", [] { return fp::Mul(kInfinity, 2.0); }, Fault::kNone},
-        StepCase{"InfinityByZero", [] { return fp::Div(kInfinity, 0.0); }, Fault::kNone},
-        StepCase{"OneByInfinity", [] { return fp::Div(1.0, kInfinity); }, Fault::kNone},
-        StepCase{"QuietNaNOperand", [] { return fp::Mul(kQuietNaN, 0.0); }, Fault::kNone},
-        StepCase{"QuotientUnderflows", [] { return fp::Div(1e-300, 1e300); }, Fault::kNone},
-        StepCase{"NarrowingUnderflows", [] { return double{fp::Narrow(1e-50)}; }, Fault::kNone}),
+        StepCase{"InfinityTimesTwo", [] { return fp::Mul(kInfinity, 2.0); }, Fault::kNone,
+                 kInfinity},
+        StepCase{"InfinityByZero", [] { return fp::Div(kInfinity, 0.0); }, Fault::kNone, kInfinity},
+        StepCase{"OneByInfinity", [] { return fp::Div(1.0, kInfinity); }, Fault::kNone, 0.0},
+        StepCase{"QuietNaNOperand", [] { return fp::Mul(kQuietNaN, 0.0); }, Fault::kNone,
+                 kQuietNaN},
+        StepCase{"QuotientUnderflows", [] { return fp::Div(1e-300, 1e300); }, Fault::kNone, 0.0},
+        StepCase{"NarrowingUnderflows", [] { return double{fp::Narrow(1e-50)}; }, Fault::kNone,
+                 0.0}),
     [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

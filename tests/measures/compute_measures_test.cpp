@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 
+#include "fp/float_steps.h"
 #include "measures/measures.h"
 
 namespace tetraeder {
@@ -90,12 +91,15 @@ TEST(ComputeMeasuresNaN, SignalingNaNIsAnInvalidOperation) {
   }
 }
 
+// Edge lengths too large for the singles. Every overflow ends in the same
+// EOverflow, whichever step it happens in, so the test sees only that; each
+// row says why its edge is too large.
 struct OverflowCase {
   double edge;
-  const char* step;
+  const char* why;
 };
 
-void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.edge << " at " << c.step; }
+void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.edge << ": " << c.why; }
 
 class ComputeMeasuresOverflowTest : public ::testing::TestWithParam<OverflowCase> {};
 
@@ -103,7 +107,7 @@ TEST_P(ComputeMeasuresOverflowTest, RaisesEOverflowAndReturnsNothing) {
   InitFloatEnvironment();
   try {
     ComputeMeasures(GetParam().edge);
-    FAIL() << "no overflow at step " << GetParam().step;
+    FAIL() << "no overflow, although " << GetParam().why;
   } catch (const EOverflow& e) {
     EXPECT_EQ(e.Message(), "Floating point overflow");
   }
@@ -111,17 +115,22 @@ TEST_P(ComputeMeasuresOverflowTest, RaisesEOverflowAndReturnsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     TooLarge, ComputeMeasuresOverflowTest,
-    ::testing::Values(OverflowCase{6981463310337, "cube (A = 6981463572480)"},
-                      OverflowCase{7e12, "cube"}, OverflowCase{-7e12, "cube"},
-                      OverflowCase{1e20, "square"}, OverflowCase{1e39, "narrowing"},
-                      // Exactly on the rounding boundary above the largest single.
-                      OverflowCase{340282356779733661637539395458142568448.0, "narrowing"},
-                      OverflowCase{-1e39, "narrowing"}));
+    ::testing::Values(
+        OverflowCase{6981463310337, "the cube of the single A = 6981463572480 exceeds the singles"},
+        OverflowCase{7e12, "the cube of A exceeds the singles"},
+        OverflowCase{-7e12, "the cube of A exceeds the singles"},
+        OverflowCase{1e20, "the square of A exceeds the singles"},
+        OverflowCase{1e39, "the edge itself exceeds the singles"},
+        OverflowCase{340282356779733661637539395458142568448.0,
+                     "the edge is exactly on the rounding boundary above the largest single"},
+        OverflowCase{-1e39, "the edge itself exceeds the singles"}));
 
-TEST(ComputeMeasuresBoundary, JustBelowTheNarrowingBoundaryOverflowsLaterNotAtNarrowing) {
+TEST(ComputeMeasuresBoundary, JustBelowTheNarrowingBoundaryAnEdgeStillOverflows) {
   InitFloatEnvironment();
-  // Rounds to the largest single; its square then overflows in single.
+  // Narrows to the largest single without overflowing; the square of that
+  // single is too large.
   const double below = std::nextafter(340282356779733661637539395458142568448.0, 0.0);
+  EXPECT_EQ(fp::Narrow(below), std::numeric_limits<float>::max());
   EXPECT_THROW(ComputeMeasures(below), EOverflow);
 }
 
@@ -145,12 +154,16 @@ TEST(ErrorKinds, ArithmeticFaultsCarryTheirFixedMessages) {
   EXPECT_STREQ(EDivByZero().what(), "Division by zero");
 }
 
+// The whole message, also where a handler catches the base; a C reader of
+// what() stops at the first NUL.
 TEST(ErrorKinds, MessageKeepsEmbeddedNulBytes) {
   const std::string withNul("a\0b", 3);
-  const EConvertError e(withNul);
-  EXPECT_EQ(e.Message(), withNul);
-  EXPECT_EQ(e.Message().size(), 3u);
-  EXPECT_NE(dynamic_cast<const Exception*>(&e), nullptr);
+  try {
+    throw EConvertError(withNul);
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), withNul);
+    EXPECT_STREQ(e.what(), "a");
+  }
 }
 
 }  // namespace

@@ -219,14 +219,16 @@ TEST(ParseNumberLimits, HugeExponentsOverflowOrAreTooLong) {
   EXPECT_THROW(ParseNumber(exponent, kComma), EConvertError);  // longer than 255 bytes
 }
 
-TEST(ParseNumberLimits, ErrorsLeaveTheDefaultSettingsAndTheTextUntouched) {
+// Separators no locale has, so that neither a reset nor a fresh read of
+// the regional settings goes unnoticed.
+TEST(ParseNumberLimits, ErrorsLeaveTheDefaultSettingsUntouched) {
   InitFloatEnvironment();
-  const TFormatSettings before = DefaultFormatSettings;
-  const std::string text = "1e999";
-  EXPECT_THROW(ParseNumber(text), EOverflow);
-  EXPECT_EQ(text, "1e999");
-  EXPECT_EQ(DefaultFormatSettings.DecimalSeparator, before.DecimalSeparator);
-  EXPECT_EQ(DefaultFormatSettings.ThousandSeparator, before.ThousandSeparator);
+  const test::ScopedFormatSettings settings{TFormatSettings{U';', U'_'}};
+  EXPECT_THROW(ParseNumber("1e999"), EOverflow);
+  EXPECT_THROW(ParseNumber("1,5"), EConvertError);
+  EXPECT_EQ(static_cast<std::uint32_t>(DefaultFormatSettings.DecimalSeparator), U';');
+  EXPECT_EQ(static_cast<std::uint32_t>(DefaultFormatSettings.ThousandSeparator), U'_');
+  EXPECT_EQ(ParseNumber("1;5"), 1.5);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class LocaleFolder : public ::testing::Environment {
     fs::create_directories(dir_);
     for (const char* locale :
          {"de_DE UTF-8 de_DE.UTF-8", "en_US UTF-8 en_US.UTF-8", "fr_FR UTF-8 fr_FR.UTF-8",
-          "de_DE ISO-8859-1 de_DE.ISO-8859-1", "ps_AF UTF-8 ps_AF.UTF-8"}) {
+          "ru_RU KOI8-R ru_RU.KOI8-R", "ps_AF UTF-8 ps_AF.UTF-8"}) {
       std::string input, charmap, name;
       std::istringstream(locale) >> input >> charmap >> name;
       const std::string command = "localedef -i " + input + " -f " + charmap + " " +
@@ -115,8 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"C", "C", U'.', 0}, LocaleCase{"NothingSet", nullptr, U'.', 0},
                       // One non-ASCII character, three bytes in UTF-8.
                       LocaleCase{"French", "fr_FR.UTF-8", U',', U'\u202F'},
-                      // The item's bytes are decoded from the locale's own character set.
-                      LocaleCase{"GermanLatin1", "de_DE.ISO-8859-1", U',', U'.'},
+                      // The item's bytes are decoded from the locale's own character
+                      // set. KOI8-R lacks the narrow no-break space of the locale's
+                      // source; localedef writes its stand-in from glibc's
+                      // transliteration table, the no-break space, as the byte 0x9A,
+                      // which would be U+009A in Latin-1 and no character in UTF-8.
+                      LocaleCase{"RussianKoi8r", "ru_RU.KOI8-R", U',', U'\u00A0'},
                       // Pashto writes the Arabic decimal separator, two bytes in UTF-8.
                       LocaleCase{"Pashto", "ps_AF.UTF-8", U'\u066B', U'\u066C'},
                       LocaleCase{"Unknown", "xx_NOWHERE.UTF-8", U'.', U','}),

@@ -53,8 +53,14 @@ TEST(RegionalSettings, ReadsTheSeparatorsOfTheUsersLocale) {
   // Otherwise the locale was not installed and Windows fell back to another.
   ASSERT_EQ(UserLocaleName(), expected->name);
 
-  // Something that InitRegionalSettings must overwrite.
+  // Something that InitRegionalSettings must overwrite: separators no
+  // locale has, and a thread locale other than the user's (a new thread
+  // starts in the user's).
   test::ScopedFormatSettings settings{TFormatSettings{U'#', U'#'}};
+  const LCID japanese = MAKELCID(MAKELANGID(LANG_JAPANESE, SUBLANG_JAPANESE_JAPAN), SORT_DEFAULT);
+  ASSERT_NE(::GetUserDefaultLCID(), japanese);
+  ASSERT_TRUE(::SetThreadLocale(japanese));
+  ASSERT_EQ(::GetThreadLocale(), japanese);
   InitRegionalSettings();
   EXPECT_EQ(static_cast<std::uint32_t>(DefaultFormatSettings.DecimalSeparator),
             static_cast<std::uint32_t>(expected->decimal));

@@ -129,8 +129,7 @@ class AccessibilityTest : public QObject {
 
   void errorDialogIsAnAlertWithItsText() {
     ErrorDialog dialog(QStringLiteral("tetraeder"),
-                       QString::fromStdString(ErrorDialogText("\"abc\" is an invalid float")),
-                       w.get());
+                       QStringLiteral("\"abc\" is an invalid float.") + FixedLines(), w.get());
     dialog.show();
     QAccessibleInterface* iface = Accessible(&dialog);
     QCOMPARE(iface->role(), QAccessible::AlertMessage);

@@ -1,6 +1,6 @@
 // The error dialog with hostile messages: the fixed lines stay the last two
 // lines, drawn exactly as under a harmless message, Ctrl+C copies the text
-// exactly as composed, and Tab goes between the two buttons only.
+// exactly as given, and Tab goes between the two buttons only.
 
 #include <QClipboard>
 #include <QFontMetrics>
@@ -16,10 +16,17 @@ using namespace tetraeder::test;
 
 namespace {
 
+const QString kOkLine = QStringLiteral("Press OK to ignore and risk data corruption.");
+const QString kCancelLine = QStringLiteral("Press Cancel to kill the program.");
+
+// The whole text of the dialog for a message (none of the table's ends
+// with a full stop): the message, its full stop and the fixed lines.
+QString DialogText(const QByteArray& message) {
+  return QString::fromUtf8(message) + QLatin1Char('.') + FixedLines();
+}
+
 std::unique_ptr<ErrorDialog> ShowDialog(const QByteArray& message) {
-  const QString text = QString::fromStdString(
-      ErrorDialogText(std::string_view(message.constData(), size_t(message.size()))));
-  auto dialog = std::make_unique<ErrorDialog>(QStringLiteral("tetraeder"), text);
+  auto dialog = std::make_unique<ErrorDialog>(QStringLiteral("tetraeder"), DialogText(message));
   dialog->show();
   dialog->activateWindow();
   if (!QTest::qWaitForWindowActive(dialog.get(), kHangGuardMs)) qWarning("dialog not active");
@@ -32,7 +39,7 @@ QImage FixedLinesAsDrawn(ErrorDialog& dialog) {
   auto* label = dialog.findChild<QLabel*>(QStringLiteral("text"));
   const QFontMetrics metrics(label->font());
   const int height = 2 * metrics.height();
-  const int width = metrics.horizontalAdvance(QString::fromUtf8(kOkLine.data())) + 8;
+  const int width = metrics.horizontalAdvance(kOkLine) + 8;
   return label->grab(QRect(0, label->height() - height, width, height))
       .toImage()
       .convertToFormat(QImage::Format_RGB32);
@@ -59,8 +66,6 @@ class ErrorDialogTextTest : public QObject {
   }
   void hostileMessagesLeaveTheFixedLinesAlone() {
     QFETCH(QByteArray, message);
-    const std::string composed =
-        ErrorDialogText(std::string_view(message.constData(), size_t(message.size())));
     std::unique_ptr<ErrorDialog> harmless = ShowDialog("\"abc\" is an invalid float");
     std::unique_ptr<ErrorDialog> hostile = ShowDialog(message);
 
@@ -72,14 +77,13 @@ class ErrorDialogTextTest : public QObject {
     QCOMPARE(lines.size(), 4);
     QVERIFY(lines[0].startsWith(QChar(0x2066)) && lines[0].endsWith(QChar(0x2069)));
     QCOMPARE(lines[1], QString());
-    QCOMPARE(lines[2], QString::fromUtf8(kOkLine.data()));
-    QCOMPARE(lines[3], QString::fromUtf8(kCancelLine.data()));
+    QCOMPARE(lines[2], kOkLine);
+    QCOMPARE(lines[3], kCancelLine);
 
-    // Ctrl+C copies the text as composed, controls and all.
+    // Ctrl+C copies the whole text as given, controls and all.
     QGuiApplication::clipboard()->clear();
     Key(hostile.get(), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(composed));
-    QCOMPARE(hostile->Text(), QString::fromStdString(composed));
+    QCOMPARE(QGuiApplication::clipboard()->text(), DialogText(message));
     QVERIFY(hostile->isVisible());
   }
 

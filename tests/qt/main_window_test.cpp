@@ -400,19 +400,14 @@ class MainWindowTest : public QObject {
   void closeButtonCaptionAndGlyph() {
     QCOMPARE(w->BitBtn1->text(), QStringLiteral("&Close"));
     QCOMPARE(w->BitBtn1->iconSize(), QSize(16, 16));
-    if (!QFile::exists(QStringLiteral(":/glyphs/btn_close.argb"))) {
-      QVERIFY(w->BitBtn1->icon().isNull());
-      QSKIP("built without the resources");
-    }
+    // The window tests link the program's resources.
+    QVERIFY(QFile::exists(QStringLiteral(":/glyphs/btn_close.argb")));
     QVERIFY(!w->BitBtn1->icon().isNull());
     QCOMPARE(w->BitBtn1->icon().actualSize(QSize(16, 16)), QSize(16, 16));
   }
 
   void applicationIconHasAllSizes() {
-    if (!QFile::exists(QStringLiteral(":/icons/tetraeder_16.argb"))) {
-      QVERIFY(ApplicationIcon().isNull());
-      QSKIP("built without the resources");
-    }
+    QVERIFY(QFile::exists(QStringLiteral(":/icons/tetraeder_16.argb")));
     const auto sortedSizes = [](const QIcon& icon) {
       QList<QSize> sizes = icon.availableSizes();
       std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });

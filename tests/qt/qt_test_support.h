@@ -11,7 +11,6 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/error_text.h"
 #include "app/qt/application.h"
 #include "app/qt/error_dialog.h"
 #include "app/qt/main_window.h"
@@ -24,7 +23,10 @@ inline constexpr int kHangGuardMs = 60000;
 
 // What the error dialog shows after the message: the empty line and the
 // two fixed lines.
-inline QString FixedLines() { return QString::fromStdString(ComposeErrorText({})); }
+inline QString FixedLines() {
+  return QStringLiteral(
+      "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to kill the program.");
+}
 
 // A child scenario: runs in a process of its own and returns its exit code
 // (or never returns when the program ends itself).

@@ -98,8 +98,7 @@ class QtTranslationsTest : public QObject {
     QCOMPARE(w->b_berechne->text(), QStringLiteral("Berechne"));
     QCOMPARE(w->Label3->text(), QStringLiteral("Volumen:"));
     ErrorDialog dialog(QStringLiteral("tetraeder"),
-                       QString::fromStdString(ErrorDialogText("\"abc\" is an invalid float")),
-                       w.get());
+                       QStringLiteral("\"abc\" is an invalid float.") + FixedLines(), w.get());
     QCOMPARE(dialog.OkButton()->text(), QStringLiteral("&OK"));
     QCOMPARE(dialog.CancelButton()->text(), QStringLiteral("Cancel"));
     QCOMPARE(dialog.layoutDirection(), Qt::LeftToRight);

@@ -205,8 +205,11 @@ class ScreenFitTest : public QObject {
     QFETCH(QString, frame);
     QFETCH(QString, glyph);
     QFETCH(QString, source);
-    if (xvfb && QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
-      QSKIP("Xvfb is not installed");
+    // Xvfb comes with the test tools (scripts/install-deps.sh test): its
+    // absence fails these rows rather than passing them unrun.
+    if (xvfb) {
+      QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty(),
+               "Xvfb is not installed (scripts/install-deps.sh test installs it)");
     }
     const QStringList lines =
         xvfb ? RunOnXvfb(screens.front().size(), scale) : RunOffscreen(screens, scale);

@@ -629,6 +629,13 @@ class StressTest : public QObject {
   quint64 seed_ = kDefaultSeed;
   std::optional<ScopedFormatSettings> settings_;
 
+  // A result below 1000 as the window shows it under the run's separators,
+  // written with "." as its decimal separator.
+  QString WithTheRunsDecimalSeparator(const char* text) const {
+    return QString::fromLatin1(text).replace(QLatin1Char('.'),
+                                             Char(SeparatorsFor(seed_).settings.DecimalSeparator));
+  }
+
  private Q_SLOTS:
   void initTestCase() {
     bool ok = false;
@@ -662,11 +669,9 @@ class StressTest : public QObject {
     // Afterwards the window still computes normally.
     w->e_eingabe->setText(QStringLiteral("10"));
     QTest::mouseClick(w->b_berechne, Qt::LeftButton);
-    const Outcome ten = Expected(QStringLiteral("10"));
-    QVERIFY(ten.ok);
-    QCOMPARE(w->e_vol->text(), ten.results[0]);
-    QCOMPARE(w->e_seitenf->text(), ten.results[1]);
-    QCOMPARE(w->e_oberf->text(), ten.results[2]);
+    QCOMPARE(w->e_vol->text(), WithTheRunsDecimalSeparator("117.85"));
+    QCOMPARE(w->e_seitenf->text(), WithTheRunsDecimalSeparator("43.30"));
+    QCOMPARE(w->e_oberf->text(), WithTheRunsDecimalSeparator("173.21"));
   }
 
   void megabytePaste() {
@@ -674,8 +679,6 @@ class StressTest : public QObject {
     const QByteArray bytes = MegabyteOfNoNumber();
     QCOMPARE(bytes.size(), 1 << 20);
     const QString text = QString::fromUtf8(bytes);
-    const Outcome outcome = Expected(text);
-    QVERIFY(!outcome.ok);
 
     QGuiApplication::clipboard()->setText(text);
     QTest::mouseClick(w->e_eingabe, Qt::LeftButton);
@@ -695,7 +698,8 @@ class StressTest : public QObject {
     });
     QTest::mouseClick(w->b_berechne, Qt::LeftButton);
     QCOMPARE(watch.Shown(), 1);
-    QVERIFY(dialogText == outcome.dialogText);
+    QVERIFY(dialogText ==
+            QLatin1Char('"') + text + QStringLiteral("\" is an invalid float.") + FixedLines());
     const std::array<QString, 3> zeros = {"0", "0", "0"};
     QVERIFY2(resultsWhileOpen == zeros, "a result field changed before the dialog opened");
     QVERIFY(w->e_eingabe->text() == text);
@@ -714,11 +718,9 @@ class StressTest : public QObject {
     QTest::mouseClick(w->b_berechne, Qt::LeftButton);
     QCoreApplication::processEvents();
     QCOMPARE(w->e_eingabe->text(), QStringLiteral("7"));
-    const Outcome seven = Expected(QStringLiteral("7"));
-    QVERIFY(seven.ok);
-    QCOMPARE(w->e_vol->text(), seven.results[0]);
-    QCOMPARE(w->e_seitenf->text(), seven.results[1]);
-    QCOMPARE(w->e_oberf->text(), seven.results[2]);
+    QCOMPARE(w->e_vol->text(), WithTheRunsDecimalSeparator("40.42"));
+    QCOMPARE(w->e_seitenf->text(), WithTheRunsDecimalSeparator("21.22"));
+    QCOMPARE(w->e_oberf->text(), WithTheRunsDecimalSeparator("84.87"));
     QCOMPARE(watch.Shown(), 1);
   }
 

@@ -238,9 +238,12 @@ def read_res(data):
 
 
 def check_compiled_rc(windres, folder, out):
-    subprocess.run([windres, "--preprocessor=gcc", "--preprocessor-arg=-E", "--preprocessor-arg=-xc",
-                    "--preprocessor-arg=-DRC_INVOKED", "-O", "res", "%s/tetraeder.rc" % folder, out],
-                   check=True, cwd=folder)
+    try:
+        subprocess.run([windres, "--preprocessor=gcc", "--preprocessor-arg=-E", "--preprocessor-arg=-xc",
+                        "--preprocessor-arg=-DRC_INVOKED", "-O", "res", "%s/tetraeder.rc" % folder, out],
+                       check=True, cwd=folder)
+    except FileNotFoundError:
+        return ["the resource compiler %s is not installed (scripts/install-deps.sh test installs it)" % windres]
     with open(out, "rb") as f:
         resources = read_res(f.read())
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <objbase.h>
 
+#include <string>
 #include <vector>
 
 #include "app/win32/application_icon.h"
@@ -23,8 +24,37 @@ class ComTest : public ::testing::Test {
   bool initialized_ = false;
 };
 
-// The door decoded by the Windows Imaging Component: 16 x 16, with soft
-// edges (alpha between 0 and 255) and premultiplied colour.
+// The glyph drawn by its own Draw onto a 16 x 16 bitmap filled with
+// `background`: the pixels as 0x00RRGGBB, row by row.
+std::vector<DWORD> DrawnOn(const CloseGlyph& glyph, COLORREF background) {
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = 16;
+  info.bmiHeader.biHeight = -16;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP target = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(dc, target);
+  HBRUSH brush = CreateSolidBrush(background);
+  RECT all{0, 0, 16, 16};
+  FillRect(dc, &all, brush);
+  DeleteObject(brush);
+  glyph.Draw(dc, 0, 0);
+  GdiFlush();
+  std::vector<DWORD> pixels(static_cast<const DWORD*>(bits), static_cast<const DWORD*>(bits) + 256);
+  for (DWORD& pixel : pixels) pixel &= 0xFFFFFF;
+  SelectObject(dc, old);
+  DeleteObject(target);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+// The door decoded by the Windows Imaging Component: 16 x 16, drawn on the
+// pixel grid, so that every pixel is either transparent or opaque.
 TEST_F(ComTest, CloseGlyphDecodesToTheDoor) {
   ASSERT_TRUE(initialized_);
   CloseGlyph glyph(GetModuleHandleW(nullptr));
@@ -34,46 +64,63 @@ TEST_F(ComTest, CloseGlyphDecodesToTheDoor) {
 
   // Drawn onto white and onto black, a transparent pixel shows the
   // background and an opaque one the same colour on both.
-  auto drawOn = [&](COLORREF background) {
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = 16;
-    info.bmiHeader.biHeight = -16;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP target = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(dc, target);
-    HBRUSH brush = CreateSolidBrush(background);
-    RECT all{0, 0, 16, 16};
-    FillRect(dc, &all, brush);
-    DeleteObject(brush);
-    glyph.Draw(dc, 0, 0);
-    GdiFlush();
-    std::vector<DWORD> pixels(static_cast<const DWORD*>(bits),
-                              static_cast<const DWORD*>(bits) + 256);
-    SelectObject(dc, old);
-    DeleteObject(target);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
-    return pixels;
-  };
-  const auto onWhite = drawOn(RGB(255, 255, 255));
-  const auto onBlack = drawOn(RGB(0, 0, 0));
+  const auto onWhite = DrawnOn(glyph, RGB(255, 255, 255));
+  const auto onBlack = DrawnOn(glyph, RGB(0, 0, 0));
   int transparent = 0;
   int opaque = 0;
   for (int i = 0; i < 256; ++i) {
-    const DWORD w = onWhite[i] & 0xFFFFFF;
-    const DWORD b = onBlack[i] & 0xFFFFFF;
-    if (w == 0xFFFFFF && b == 0) ++transparent;
-    if (w == b) ++opaque;
+    if (onWhite[i] == 0xFFFFFF && onBlack[i] == 0) ++transparent;
+    if (onWhite[i] == onBlack[i]) ++opaque;
   }
   // The door fills part of the square; its surroundings are transparent.
   EXPECT_GT(transparent, 16);
   EXPECT_GT(opaque, 16);
-  EXPECT_LT(transparent + opaque, 256 + 1);
+  EXPECT_EQ(transparent + opaque, 256);
+}
+
+// Soft edges and premultiplied colour, with a glyph that has them
+// (soft_glyph.rc, in a resource module of its own): a pixel of alpha 128
+// adds half its colour to black and lets half of white through; a
+// transparent pixel adds nothing, whatever colour it carries.
+TEST_F(ComTest, CloseGlyphBlendsSoftEdgesByTheirAlpha) {
+  ASSERT_TRUE(initialized_);
+  wchar_t path[MAX_PATH] = {};
+  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  ASSERT_TRUE(length > 0 && length < MAX_PATH);
+  std::wstring module(path, length);
+  module.resize(module.find_last_of(L"\\/") + 1);
+  module += L"soft_glyph.dll";
+  HMODULE resources = LoadLibraryExW(module.c_str(), nullptr,
+                                     LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(resources, nullptr) << "cannot load soft_glyph.dll: error " << GetLastError();
+  {
+    CloseGlyph glyph(resources);
+    ASSERT_FALSE(glyph.Empty());
+    EXPECT_EQ(glyph.Size().cx, 4);
+    EXPECT_EQ(glyph.Size().cy, 1);
+    const auto onBlack = DrawnOn(glyph, RGB(0, 0, 0));
+    const auto onWhite = DrawnOn(glyph, RGB(255, 255, 255));
+    // Red, green and blue of a pixel (0x00RRGGBB), each within one step of
+    // rounding.
+    auto expectNear = [](DWORD pixel, int red, int green, int blue, const char* what) {
+      SCOPED_TRACE(what);
+      EXPECT_NEAR(static_cast<int>((pixel >> 16) & 0xFF), red, 1);
+      EXPECT_NEAR(static_cast<int>((pixel >> 8) & 0xFF), green, 1);
+      EXPECT_NEAR(static_cast<int>(pixel & 0xFF), blue, 1);
+    };
+    expectNear(onBlack[0], 0, 0, 0, "transparent white on black");
+    expectNear(onWhite[0], 255, 255, 255, "transparent white on white");
+    expectNear(onBlack[1], 128, 128, 128, "half-transparent white on black");
+    expectNear(onWhite[1], 255, 255, 255, "half-transparent white on white");
+    expectNear(onBlack[2], 100, 50, 20, "half-transparent brown on black");
+    expectNear(onWhite[2], 227, 177, 147, "half-transparent brown on white");
+    expectNear(onBlack[3], 0, 0, 255, "opaque blue on black");
+    expectNear(onWhite[3], 0, 0, 255, "opaque blue on white");
+    // Nothing beyond the glyph's four pixels.
+    EXPECT_EQ(onBlack[4], 0u);
+    EXPECT_EQ(onBlack[16], 0u);
+  }
+  FreeLibrary(resources);
 }
 
 // MAINICON gives the system's large and small sizes.
