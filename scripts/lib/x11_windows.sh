@@ -61,7 +61,10 @@ wait_for_error_dialog() {
   did=$(error_dialog)
 }
 
-clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+# xclip waits for the clipboard's owner without end; an owner that does not
+# answer (a busy Wine) must not hang the test, so each read has a guard of
+# its own and the caller's wait tries again.
+clipboard() { timeout 10 xclip -o -selection clipboard 2>/dev/null; }
 clipboard_filled() { [ -n "$(clipboard)" ]; }
 # copy_with COMMAND...: empties the clipboard, runs COMMAND (the keys that
 # copy), waits for the copy and prints it.

@@ -6,14 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <exception>
-#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "app/exit_codes.h"
 #include "errors/exceptions.h"
+#include "fake_report_host.h"
 
 namespace tetraeder {
 namespace {
@@ -26,48 +25,8 @@ const std::string kFixedLines =
     "\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
     "Press Cancel to kill the program.";
 
-// EndProgram does not return: the stand-in unwinds with this instead.
-struct Ended {
-  int exitCode;
-};
-
-struct Dialog {
-  std::string title, text;
-};
-
-class FakeHost : public ReportHost {
- public:
-  bool initialized = true;
-  bool endRequested = false;
-  // What the user answers; nullopt: the dialog cannot be shown.
-  std::optional<DialogAnswer> answer = DialogAnswer::kOk;
-  // Runs while the dialog is open.
-  std::function<void()> whileOpen;
-
-  std::vector<Dialog> dialogs;
-  int mouseModesCancelled = 0;
-
-  bool Initialized() const override { return initialized; }
-  bool EndRequested() const override { return endRequested; }
-  void CancelMouseMode() override { ++mouseModesCancelled; }
-  DialogAnswer RunErrorDialog(const std::string& title, const std::string& text) override {
-    dialogs.push_back({title, text});
-    if (whileOpen) whileOpen();
-    if (!answer) throw std::runtime_error("no dialog");
-    return *answer;
-  }
-  [[noreturn]] void EndProgram(int exitCode) override { throw Ended{exitCode}; }
-};
-
-// The exit code the program ended with, or nullopt when `report` returned.
-std::optional<int> EndOf(const std::function<void()>& report) {
-  try {
-    report();
-  } catch (const Ended& ended) {
-    return ended.exitCode;
-  }
-  return std::nullopt;
-}
+using test::EndOf;
+using FakeHost = test::FakeReportHost;
 
 std::exception_ptr Error(const std::string& message) {
   return std::make_exception_ptr(EConvertError(message));

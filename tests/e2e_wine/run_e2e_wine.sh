@@ -262,7 +262,7 @@ expect_dialog() {  # expect_dialog WHAT
   local text windows_text
   text=$(copy_with xdotool key ctrl+c)
   [ "$text" = "${expected_text//$'\r'/}" ] || fail "dialog text on the X11 clipboard is '$text'"
-  windows_text=$(run_wine "$clipboard_tool" 2>>"$work/app.err"; echo x)
+  windows_text=$(timeout "$guard" "${wine_env[@]}" "$wine" "$clipboard_tool" 2>>"$work/app.err"; echo x)
   windows_text=${windows_text%x}
   [ "$windows_text" = "$expected_text" ] ||
     fail "dialog text on the Windows clipboard is '$(od -c <<<"$windows_text")'"
