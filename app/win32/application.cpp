@@ -1,12 +1,10 @@
 #include "app/win32/application.h"
 
-#include <commctrl.h>
-#include <objbase.h>
-
 #include "app/application_title.h"
 #include "app/end_program.h"
 #include "app/exit_codes.h"
 #include "app/wide_text.h"
+#include "app/win32/common_controls.h"
 #include "app/win32/error_dialog.h"
 #include "app/win32/main_window.h"
 #include "app/win32/message_loop.h"
@@ -25,16 +23,14 @@ Application::~Application() {
   // The main window goes before the application's own window.
   mainForm_.reset();
   if (HWND window = Handle()) DestroyWindow(window);
-  if (comInitialized_) CoUninitialize();
   if (instance == this) instance = nullptr;
 }
 
 Application* Application::Instance() { return instance; }
 
 void Application::Initialize() {
-  comInitialized_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&controls);
+  CommonControlsFunctions().InitCommonControlsEx(&controls);
 
   RegisterWindowClass(instance_, kApplicationWindowClass, nullptr);
   // The main window's face is the desktop's 3D-face colour.

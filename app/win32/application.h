@@ -32,7 +32,7 @@ class Application : public Window, private ReportHost {
   ErrorReporter& Reporter() { return reporter_; }
   HINSTANCE Module() const { return instance_; }
 
-  // Initialises COM and the common controls, registers the window classes
+  // Initialises the common controls, registers the window classes
   // and creates the application's window with the application title and
   // icon; then counts the application as initialised.
   void Initialize();
@@ -61,7 +61,6 @@ class Application : public Window, private ReportHost {
 
   HINSTANCE instance_;
   ErrorReporter reporter_{*this};
-  bool comInitialized_ = false;
   bool initialized_ = false;
   bool terminated_ = false;
   std::unique_ptr<TfMain> mainForm_;

@@ -1,11 +1,11 @@
 #include "app/win32/close_button.h"
 
-#include <uxtheme.h>
 #include <vssym32.h>
 
 #include <array>
 
 #include "app/win32/close_glyph.h"
+#include "app/win32/theme_functions.h"
 
 namespace tetraeder {
 
@@ -29,7 +29,16 @@ GlyphCaptionPlaces PlaceGlyphAndCaption(const RECT& button, SIZE glyph, SIZE cap
   return places;
 }
 
-void DrawCloseButton(const DRAWITEMSTRUCT& item, const CloseGlyph& glyph) {
+int PushButtonThemeState(const ButtonLook& look) {
+  if (look.disabled) return PBS_DISABLED;
+  if (look.pressed) return PBS_PRESSED;
+  if (look.hot) return PBS_HOT;
+  // A focused push button is the window's default button.
+  if (look.focused) return PBS_DEFAULTED;
+  return PBS_NORMAL;
+}
+
+void DrawCloseButton(const DRAWITEMSTRUCT& item, const CloseGlyph& glyph, bool hot) {
   HWND button = item.hwndItem;
   HDC dc = item.hDC;
   RECT rect = item.rcItem;
@@ -38,17 +47,15 @@ void DrawCloseButton(const DRAWITEMSTRUCT& item, const CloseGlyph& glyph) {
   const bool disabled = (item.itemState & ODS_DISABLED) != 0;
 
   RECT content = rect;
-  if (HTHEME theme = OpenThemeData(button, L"BUTTON")) {
-    const int state = disabled  ? PBS_DISABLED
-                      : pressed ? PBS_PRESSED
-                      : focused ? PBS_DEFAULTED
-                                : PBS_NORMAL;
-    if (IsThemeBackgroundPartiallyTransparent(theme, BP_PUSHBUTTON, state)) {
-      DrawThemeParentBackground(button, dc, &rect);
+  const ThemeFunctions* themes = Themes();
+  if (HTHEME theme = themes ? themes->OpenThemeData(button, L"BUTTON") : nullptr) {
+    const int state = PushButtonThemeState({disabled, pressed, hot, focused});
+    if (themes->IsThemeBackgroundPartiallyTransparent(theme, BP_PUSHBUTTON, state)) {
+      themes->DrawThemeParentBackground(button, dc, &rect);
     }
-    DrawThemeBackground(theme, dc, BP_PUSHBUTTON, state, &rect, nullptr);
-    GetThemeBackgroundContentRect(theme, dc, BP_PUSHBUTTON, state, &rect, &content);
-    CloseThemeData(theme);
+    themes->DrawThemeBackground(theme, dc, BP_PUSHBUTTON, state, &rect, nullptr);
+    themes->GetThemeBackgroundContentRect(theme, dc, BP_PUSHBUTTON, state, &rect, &content);
+    themes->CloseThemeData(theme);
   } else {
     UINT frame = DFCS_BUTTONPUSH;
     if (pressed) frame |= DFCS_PUSHED;

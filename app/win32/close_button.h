@@ -26,9 +26,24 @@ struct GlyphCaptionPlaces {
 // empty glyph (0 x 0) leaves the caption centred alone.
 GlyphCaptionPlaces PlaceGlyphAndCaption(const RECT& button, SIZE glyph, SIZE caption, int spacing);
 
+// What the button shows of its state.
+struct ButtonLook {
+  bool disabled;
+  bool pressed;
+  bool hot;  // the mouse is over it
+  bool focused;
+};
+
+// The theme's push button state (PBS_...) for `look`, in the order the
+// system's own push buttons ("Berechne") decide it: disabled, pressed, hot,
+// then defaulted for the focused button, the window's default button.
+int PushButtonThemeState(const ButtonLook& look);
+
 // Paints the button for WM_DRAWITEM, in its state (pressed, focused,
-// disabled, keyboard cues hidden).
-void DrawCloseButton(const DRAWITEMSTRUCT& item, const CloseGlyph& glyph);
+// disabled, keyboard cues hidden, and `hot` while the mouse is over it):
+// the theme's push button face where the desktop has visual styles, the
+// classic face otherwise.
+void DrawCloseButton(const DRAWITEMSTRUCT& item, const CloseGlyph& glyph, bool hot);
 
 }  // namespace tetraeder
 

@@ -6,10 +6,10 @@
 namespace tetraeder {
 
 // The close button's glyph: the PNG resource BTN_CLOSE decoded by the
-// Windows Imaging Component into a 32-bit top-down bitmap with
-// premultiplied alpha, ready for AlphaBlend. COM must be initialised on the
-// thread. Empty when the resource is missing or cannot be decoded: the
-// button then shows its caption alone.
+// Windows Imaging Component (windowscodecs.dll from the system folder,
+// without COM) into a 32-bit top-down bitmap with premultiplied alpha,
+// ready for GdiAlphaBlend. Empty when the resource is missing or cannot be
+// decoded: the button then shows its caption alone.
 class CloseGlyph {
  public:
   explicit CloseGlyph(HINSTANCE instance);

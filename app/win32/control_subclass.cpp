@@ -1,10 +1,11 @@
 #include "app/win32/control_subclass.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include "app/form.h"
 #include "app/guarded_call.h"
+#include "app/win32/common_controls.h"
+#include "app/win32/keyboard_cues.h"
 #include "app/win32/keyboard_rules.h"
 
 namespace tetraeder {
@@ -13,6 +14,8 @@ namespace {
 
 constexpr UINT_PTR kFieldSubclassId = 1;
 constexpr UINT_PTR kButtonSubclassId = 2;
+// The window property that holds a subclassed button's state.
+constexpr const wchar_t* kButtonStateProperty = L"TetraederButtonState";
 
 struct FieldState {
   bool autoSelected = false;
@@ -22,6 +25,9 @@ struct FieldState {
 
 struct ButtonState {
   bool enterDown = false;
+  // The mouse is over the button (tracked for the owner-drawn close button,
+  // which draws its hot state itself).
+  bool hot = false;
 };
 
 KeyModifiers CurrentModifiers() {
@@ -34,7 +40,7 @@ KeyModifiers CurrentModifiers() {
 
 bool IsKeyboardMessage(UINT message) {
   return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR ||
-         message == WM_SYSCHAR;
+         message == WM_SYSKEYDOWN || message == WM_SYSCHAR;
 }
 
 // Bit 30 of a key-down's lParam: the key was already down.
@@ -52,12 +58,36 @@ void SelectWholeText(HWND field, FieldState& state) {
   state.autoSelected = true;
 }
 
+// The control's own handling of a message, after the subclass.
+LRESULT NextProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+  return CommonControlsFunctions().DefSubclassProc(control, message, wParam, lParam);
+}
+
+bool IsOwnerDrawn(HWND button) {
+  return (GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW;
+}
+
+// The owner-drawn button is drawn anew when the mouse comes onto it or
+// leaves it.
+void SetHot(HWND button, ButtonState& state, bool hot) {
+  if (state.hot == hot || !IsOwnerDrawn(button)) return;
+  state.hot = hot;
+  if (hot) {
+    TRACKMOUSEEVENT leave{sizeof(leave), TME_LEAVE, button, 0};
+    TrackMouseEvent(&leave);
+  }
+  InvalidateRect(button, nullptr, FALSE);
+}
+
 LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                           DWORD_PTR data) {
+                           DWORD_PTR data) noexcept {
   auto& state = *reinterpret_cast<FieldState*>(data);
   return GuardedCall([&]() -> LRESULT {
     if (IsKeyboardMessage(message)) {
-      switch (FieldKeyAction(message, wParam, CurrentModifiers(), IsRepeat(lParam))) {
+      const KeyAction action =
+          FieldKeyAction(message, wParam, CurrentModifiers(), IsRepeat(lParam));
+      RevealKeyboardCues(field, CuesRevealedBy(message, action));
+      switch (action) {
         case KeyAction::kDefault:
           break;
         case KeyAction::kFocusNext:
@@ -77,26 +107,26 @@ LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lPara
         case KeyAction::kEnterUp:
           return 0;
       }
-      return DefSubclassProc(field, message, wParam, lParam);
+      return NextProc(field, message, wParam, lParam);
     }
     switch (message) {
       case WM_SETFOCUS: {
-        const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
+        const LRESULT result = NextProc(field, message, wParam, lParam);
         if (!state.inMousePress) SelectWholeText(field, state);
         return result;
       }
       case WM_KILLFOCUS:
         state.autoSelected = false;
-        return DefSubclassProc(field, message, wParam, lParam);
+        return NextProc(field, message, wParam, lParam);
       case WM_LBUTTONDOWN:
       case WM_LBUTTONDBLCLK: {
         state.inMousePress = true;
-        const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
+        const LRESULT result = NextProc(field, message, wParam, lParam);
         state.inMousePress = false;
         return result;
       }
       case WM_LBUTTONUP: {
-        const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
+        const LRESULT result = NextProc(field, message, wParam, lParam);
         RECT client{};
         GetClientRect(field, &client);
         const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -106,23 +136,26 @@ LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lPara
         return result;
       }
       case WM_NCDESTROY:
-        RemoveWindowSubclass(field, FieldProc, kFieldSubclassId);
+        CommonControlsFunctions().RemoveWindowSubclass(field, FieldProc, kFieldSubclassId);
         delete &state;
-        return DefSubclassProc(field, message, wParam, lParam);
+        return NextProc(field, message, wParam, lParam);
       default:
-        return DefSubclassProc(field, message, wParam, lParam);
+        return NextProc(field, message, wParam, lParam);
     }
   });
 }
 
 LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                            DWORD_PTR data) {
+                            DWORD_PTR data) noexcept {
   auto& state = *reinterpret_cast<ButtonState*>(data);
   return GuardedCall([&]() -> LRESULT {
     if (IsKeyboardMessage(message)) {
-      switch (ButtonKeyAction(message, wParam, CurrentModifiers(), IsRepeat(lParam))) {
+      const KeyAction action =
+          ButtonKeyAction(message, wParam, CurrentModifiers(), IsRepeat(lParam));
+      RevealKeyboardCues(button, CuesRevealedBy(message, action));
+      switch (action) {
         case KeyAction::kDefault:
-          return DefSubclassProc(button, message, wParam, lParam);
+          return NextProc(button, message, wParam, lParam);
         case KeyAction::kFocusNext:
           MoveFocus(button, true);
           return 0;
@@ -152,19 +185,26 @@ LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lPa
         if ((GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON) {
           SendMessageW(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
         }
-        return DefSubclassProc(button, message, wParam, lParam);
+        return NextProc(button, message, wParam, lParam);
       case WM_KILLFOCUS:
         state.enterDown = false;
         if ((GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
           SendMessageW(button, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
         }
-        return DefSubclassProc(button, message, wParam, lParam);
+        return NextProc(button, message, wParam, lParam);
+      case WM_MOUSEMOVE:
+        SetHot(button, state, true);
+        return NextProc(button, message, wParam, lParam);
+      case WM_MOUSELEAVE:
+        SetHot(button, state, false);
+        return NextProc(button, message, wParam, lParam);
       case WM_NCDESTROY:
-        RemoveWindowSubclass(button, ButtonProc, kButtonSubclassId);
+        RemovePropW(button, kButtonStateProperty);
+        CommonControlsFunctions().RemoveWindowSubclass(button, ButtonProc, kButtonSubclassId);
         delete &state;
-        return DefSubclassProc(button, message, wParam, lParam);
+        return NextProc(button, message, wParam, lParam);
       default:
-        return DefSubclassProc(button, message, wParam, lParam);
+        return NextProc(button, message, wParam, lParam);
     }
   });
 }
@@ -172,13 +212,20 @@ LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 void SubclassField(HWND field) {
-  SetWindowSubclass(field, FieldProc, kFieldSubclassId,
-                    reinterpret_cast<DWORD_PTR>(new FieldState));
+  CommonControlsFunctions().SetWindowSubclass(field, FieldProc, kFieldSubclassId,
+                                              reinterpret_cast<DWORD_PTR>(new FieldState));
 }
 
 void SubclassButton(HWND button) {
-  SetWindowSubclass(button, ButtonProc, kButtonSubclassId,
-                    reinterpret_cast<DWORD_PTR>(new ButtonState));
+  auto* state = new ButtonState;
+  SetPropW(button, kButtonStateProperty, state);
+  CommonControlsFunctions().SetWindowSubclass(button, ButtonProc, kButtonSubclassId,
+                                              reinterpret_cast<DWORD_PTR>(state));
+}
+
+bool ButtonIsHot(HWND button) {
+  const auto* state = static_cast<const ButtonState*>(GetPropW(button, kButtonStateProperty));
+  return state && state->hot;
 }
 
 void PressButton(HWND window, int id) {

@@ -13,7 +13,11 @@
 //  - Ctrl+A selects a field's whole text;
 //  - auto-select: a field that gets the focus other than by a left mouse
 //    press selects its whole text; so does the first left button release
-//    inside it after it got the focus.
+//    inside it after it got the focus;
+//  - Alt and the keys that move the focus reveal the keyboard cues
+//    (keyboard_cues.h);
+//  - the owner-drawn close button is drawn anew, hot, while the mouse is
+//    over it, as the system's own push buttons are.
 // A press is WM_COMMAND / BN_CLICKED to the control's parent, as a click
 // would send it.
 
@@ -23,6 +27,9 @@ namespace tetraeder {
 
 void SubclassField(HWND field);
 void SubclassButton(HWND button);
+
+// The mouse is over the subclassed owner-drawn `button`.
+bool ButtonIsHot(HWND button);
 
 // Presses a button of `window` by its control id, as its click does.
 void PressButton(HWND window, int id);

@@ -44,7 +44,7 @@ CopyKeyForText::~CopyKeyForText() {
   active = outer_;
 }
 
-LRESULT CALLBACK CopyKeyForText::KeyboardHook(int code, WPARAM key, LPARAM flags) {
+LRESULT CALLBACK CopyKeyForText::KeyboardHook(int code, WPARAM key, LPARAM flags) noexcept {
   // Bit 31 of the flags: the key is going up.
   const bool goingDown = (flags & (1u << 31)) == 0;
   if (code == HC_ACTION && active && key == 'C' && GetKeyState(VK_CONTROL) < 0 &&

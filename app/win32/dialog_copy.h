@@ -25,7 +25,7 @@ class CopyKeyForText {
   CopyKeyForText& operator=(const CopyKeyForText&) = delete;
 
  private:
-  static LRESULT CALLBACK KeyboardHook(int code, WPARAM key, LPARAM flags);
+  static LRESULT CALLBACK KeyboardHook(int code, WPARAM key, LPARAM flags) noexcept;
 
   std::wstring text_;
   HHOOK hook_ = nullptr;

@@ -1,28 +1,24 @@
 #include "app/win32/error_dialog.h"
 
-#include <commctrl.h>
-
 #include <stdexcept>
-#include <vector>
 
 #include "app/error_text.h"
 #include "app/wide_text.h"
+#include "app/win32/common_controls.h"
 #include "app/win32/dialog_copy.h"
+#include "app/win32/dialog_owner.h"
 #include "app/win32/long_text_dialog.h"
 
 namespace tetraeder {
 
 namespace {
 
-using TaskDialogIndirectFunction = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
+using TaskDialogIndirectFunction = decltype(CommonControls::TaskDialogIndirect);
 
-// TaskDialogIndirect of the loaded common controls, which only version 6
-// exports.
-TaskDialogIndirectFunction TaskDialogOfCommonControls() {
-  HMODULE comctl = GetModuleHandleW(L"comctl32.dll");
-  if (!comctl) return nullptr;
-  return reinterpret_cast<TaskDialogIndirectFunction>(
-      reinterpret_cast<void*>(GetProcAddress(comctl, "TaskDialogIndirect")));
+// The dialog is about to end: the activation goes back to its owner first.
+HRESULT CALLBACK TaskDialogEvent(HWND, UINT notification, WPARAM, LPARAM, LONG_PTR owner) noexcept {
+  if (notification == TDN_BUTTON_CLICKED) HandActivationBack(reinterpret_cast<HWND>(owner));
+  return S_OK;
 }
 
 DialogAnswer ShowTaskDialog(TaskDialogIndirectFunction taskDialog, HWND owner,
@@ -42,6 +38,8 @@ DialogAnswer ShowTaskDialog(TaskDialogIndirectFunction taskDialog, HWND owner,
   config.cButtons = static_cast<UINT>(std::size(buttons));
   config.pButtons = buttons;
   config.nDefaultButton = IDOK;
+  config.pfCallback = TaskDialogEvent;
+  config.lpCallbackData = reinterpret_cast<LONG_PTR>(owner);
   int pressed = 0;
   if (FAILED(taskDialog(&config, &pressed, nullptr, nullptr))) {
     throw std::runtime_error("cannot show the task dialog");
@@ -56,36 +54,13 @@ DialogAnswer ShowMessageBox(HWND owner, const std::wstring& title, const std::ws
   return pressed == IDOK ? DialogAnswer::kOk : DialogAnswer::kCancel;
 }
 
-BOOL CALLBACK CollectEnabled(HWND window, LPARAM list) {
-  if (IsWindowEnabled(window)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-  return TRUE;
-}
-
-// Disables every enabled top-level window of this thread while it lives.
-class ThreadWindowsDisabled {
- public:
-  ThreadWindowsDisabled() {
-    EnumThreadWindows(GetCurrentThreadId(), CollectEnabled, reinterpret_cast<LPARAM>(&windows_));
-    for (HWND window : windows_) EnableWindow(window, FALSE);
-  }
-  ~ThreadWindowsDisabled() {
-    for (HWND window : windows_) {
-      if (IsWindow(window)) EnableWindow(window, TRUE);
-    }
-  }
-  ThreadWindowsDisabled(const ThreadWindowsDisabled&) = delete;
-  ThreadWindowsDisabled& operator=(const ThreadWindowsDisabled&) = delete;
-
- private:
-  std::vector<HWND> windows_;
-};
-
 }  // namespace
 
 DialogAnswer ShowErrorDialogBox(HWND owner, const std::wstring& title, const std::wstring& text) {
   CopyKeyForText copyKey(text);
   if (text.size() > kLongDialogText) return ShowLongTextDialog(owner, title, text);
-  if (const auto taskDialog = TaskDialogOfCommonControls()) {
+  // Only version 6 of the common controls has the task dialog.
+  if (const auto taskDialog = CommonControlsFunctions().TaskDialogIndirect) {
     return ShowTaskDialog(taskDialog, owner, title, text);
   }
   return ShowMessageBox(owner, title, text);
@@ -96,7 +71,12 @@ DialogAnswer AskErrorDialog(const std::wstring& title, const std::wstring& text)
   HWND focus = GetFocus();
   DialogAnswer answer = DialogAnswer::kCancel;
   {
-    ThreadWindowsDisabled disabled;
+    // The dialog disables its owner, the active window, itself, and the
+    // owner is enabled and activated again before the dialog goes
+    // (HandActivationBack). Disabled here as well, the owner would still be
+    // disabled when the dialog goes, and Windows would activate some other
+    // program's window first.
+    const ThreadWindowsDisabled others(activeWindow);
     answer = ShowErrorDialogBox(activeWindow, title, text);
   }
   if (activeWindow && IsWindow(activeWindow)) {

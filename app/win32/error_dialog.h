@@ -18,9 +18,10 @@ namespace tetraeder {
 DialogAnswer ShowErrorDialogBox(HWND owner, const std::wstring& title, const std::wstring& text);
 
 // The whole exchange around the dialog: remembers the active window and
-// the focused control, disables every window of the program's thread,
-// shows the dialog, then enables the windows again, activates the
-// remembered window and gives the focus back.
+// the focused control, shows the dialog owned by that window with every
+// window of the program's thread disabled (the owner by the dialog itself,
+// which enables it again before it goes), then enables the other windows
+// again, activates the remembered window and gives the focus back.
 DialogAnswer AskErrorDialog(const std::wstring& title, const std::wstring& text);
 
 }  // namespace tetraeder

@@ -2,11 +2,11 @@
 
 #include <commctrl.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "app/wide_text.h"
 #include "app/win32/placement.h"
+#include "errors/exceptions.h"
 
 namespace tetraeder {
 
@@ -102,7 +102,7 @@ FormFonts::FormFonts() {
   } else {
     window_ = nullptr;
   }
-  if (!control_) throw std::runtime_error("cannot create the control font");
+  if (!control_) throw Exception("cannot create the control font");
   if (!window_) window_ = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
@@ -128,7 +128,7 @@ std::array<HWND, kFormControlCount> CreateFormControls(HWND parent, HINSTANCE in
         ControlStyle(entry.kind), entry.left, entry.top, entry.width, entry.height, parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), instance, nullptr);
     if (!control) {
-      throw std::runtime_error("cannot create the control " + std::string(entry.name));
+      throw Exception("cannot create the control " + std::string(entry.name));
     }
     HFONT font = fonts.Get(entry.font);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

@@ -9,6 +9,7 @@
 
 #include "app/error_text.h"
 #include "app/wide_text.h"
+#include "app/win32/dialog_owner.h"
 #include "app/win32/placement.h"
 
 namespace tetraeder {
@@ -134,7 +135,7 @@ void SetUp(HWND dialog, const DialogData& data) {
   SetFocus(ok);
 }
 
-INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
   try {
     switch (message) {
       case WM_INITDIALOG:
@@ -143,11 +144,13 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         return FALSE;
       case WM_COMMAND:
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+          HandActivationBack(GetWindow(dialog, GW_OWNER));
           EndDialog(dialog, LOWORD(wParam));
           return TRUE;
         }
         return FALSE;
       case WM_CLOSE:
+        HandActivationBack(GetWindow(dialog, GW_OWNER));
         EndDialog(dialog, IDCANCEL);
         return TRUE;
       default:

@@ -9,6 +9,7 @@
 #include "app/win32/application.h"
 #include "app/win32/close_button.h"
 #include "app/win32/control_subclass.h"
+#include "app/win32/keyboard_cues.h"
 
 namespace tetraeder {
 
@@ -57,6 +58,7 @@ TfMain::~TfMain() {
 }
 
 void TfMain::Show() {
+  InitializeKeyboardCues(Handle());
   ShowWindow(Handle(), SW_SHOWNORMAL);
   SetForegroundWindow(Handle());
   UpdateWindow(Handle());
@@ -124,7 +126,7 @@ HBRUSH TfMain::OnCtlColor(HWND window, HDC dc, HWND control, int type) {
 void TfMain::OnDrawItem(HWND, const DRAWITEMSTRUCT* item) {
   if (item->CtlID != static_cast<UINT>(kIdBitBtn1)) return;
   if (!glyph_) glyph_.emplace(instance_);
-  DrawCloseButton(*item, *glyph_);
+  DrawCloseButton(*item, *glyph_, ButtonIsHot(item->hwndItem));
 }
 
 void TfMain::OnActivate(HWND window, UINT state, HWND, BOOL minimized) {

@@ -7,6 +7,8 @@
 #include "app/startup.h"
 #include "app/wide_text.h"
 #include "app/win32/application.h"
+#include "app/win32/dialog_copy.h"
+#include "app/win32/system_library.h"
 
 namespace tetraeder {
 
@@ -24,10 +26,12 @@ class Win32Startup : public StartupSteps {
   int Run() override { return app_->Run(); }
 
   // A windowed program has no console for the diagnostic line: the same
-  // words in a plain message box.
+  // words in a plain message box, which Ctrl+C copies as the error
+  // dialog's text is copied.
   void ShowStartupFailure(std::string_view line) override {
     const std::wstring title = Utf8ToWide(ErrorDialogTitle(ApplicationTitle()));
     const std::wstring text = Utf8ToWide(line);
+    const CopyKeyForText copyKey(text);
     MessageBoxW(nullptr, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
   }
 
@@ -39,6 +43,7 @@ class Win32Startup : public StartupSteps {
 }  // namespace
 
 int RunProgram(HINSTANCE instance) {
+  LoadDllsFromTheSystemFolderOnly();
   Win32Startup toolkit(instance);
   return RunStartup(toolkit);
 }

@@ -1,10 +1,11 @@
 #include "app/win32/window.h"
 
-#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "app/guarded_call.h"
 #include "app/win32/application_icon.h"
+#include "errors/exceptions.h"
 
 namespace tetraeder {
 
@@ -19,7 +20,7 @@ void Window::RegisterWindowClass(HINSTANCE instance, const wchar_t* className, H
   windowClass.hbrBackground = background;
   windowClass.lpszClassName = className;
   if (!RegisterClassExW(&windowClass)) {
-    throw std::runtime_error("cannot register a window class of the program");
+    throw Exception("cannot register a window class of the program");
   }
 }
 
@@ -35,12 +36,15 @@ Window::~Window() {
 void Window::CreateAttached(DWORD exStyle, const wchar_t* className, const wchar_t* title,
                             DWORD style, const RECT& frame, HWND owner, HINSTANCE instance,
                             std::string_view what) {
+  creationError_ = nullptr;
   CreateWindowExW(exStyle, className, title, style, frame.left, frame.top, frame.right - frame.left,
                   frame.bottom - frame.top, owner, nullptr, instance, this);
-  if (!window_) throw std::runtime_error("cannot create " + std::string(what));
+  if (creationError_) std::rethrow_exception(std::exchange(creationError_, nullptr));
+  if (!window_) throw Exception("cannot create " + std::string(what));
 }
 
-LRESULT CALLBACK Window::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK Window::WindowProc(HWND window, UINT message, WPARAM wParam,
+                                    LPARAM lParam) noexcept {
   if (message == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
     auto* self = static_cast<Window*>(create->lpCreateParams);
@@ -55,11 +59,19 @@ LRESULT CALLBACK Window::WindowProc(HWND window, UINT message, WPARAM wParam, LP
     self->window_ = nullptr;
     return DefWindowProcW(window, message, wParam, lParam);
   }
-  // A failed WM_CREATE ends the window's creation; a failed WM_NCCREATE
-  // (FALSE) too.
-  const LRESULT whenFailed = message == WM_CREATE ? -1 : 0;
-  return GuardedCall([&] { return self->HandleMessage(window, message, wParam, lParam); },
-                     whenFailed);
+  if (message == WM_NCCREATE || message == WM_CREATE) {
+    // An error while the window is being created ends its creation (FALSE,
+    // -1) and leaves CreateAttached as itself, once CreateWindowExW has
+    // returned: it is the error of the code that creates the window, not
+    // one of an event.
+    try {
+      return self->HandleMessage(window, message, wParam, lParam);
+    } catch (...) {
+      self->creationError_ = std::current_exception();
+    }
+    return message == WM_CREATE ? -1 : FALSE;
+  }
+  return GuardedCall([&] { return self->HandleMessage(window, message, wParam, lParam); });
 }
 
 }  // namespace tetraeder

@@ -5,12 +5,15 @@
 // main window): one window procedure for every window class of the program,
 // which hands each message to the object attached to the window. The object
 // is attached in WM_NCCREATE, before any other message of the window, and
-// detached in WM_NCDESTROY, its last one. Every message is handled inside
-// GuardedCall, so an error that escapes a handler is reported and the
-// message counts as handled.
+// detached in WM_NCDESTROY, its last one. Every message after the window's
+// creation is handled inside GuardedCall, so an error that escapes a
+// handler is reported and the message counts as handled; an error during
+// WM_NCCREATE or WM_CREATE fails the creation and goes to the code that
+// creates the window (CreateAttached).
 
 #include <windows.h>
 
+#include <exception>
 #include <string_view>
 
 namespace tetraeder {
@@ -24,8 +27,8 @@ class Window {
 
   // Registers the window class `className` with the program's window
   // procedure, the application icon (MAINICON) in the system's large and
-  // small sizes, the arrow cursor and `background`. Throws when Windows
-  // refuses.
+  // small sizes, the arrow cursor and `background`. Throws the program's
+  // Exception when Windows refuses.
   static void RegisterWindowClass(HINSTANCE instance, const wchar_t* className, HBRUSH background);
 
  protected:
@@ -35,8 +38,9 @@ class Window {
   virtual ~Window();
 
   // Creates the window of class `className` with this object attached.
-  // Throws std::runtime_error("cannot create " + what) when it cannot be
-  // made.
+  // Throws the error that ended the window's creation in its handling of
+  // WM_NCCREATE or WM_CREATE, or the program's Exception "cannot create " +
+  // what when Windows refuses it.
   void CreateAttached(DWORD exStyle, const wchar_t* className, const wchar_t* title, DWORD style,
                       const RECT& frame, HWND owner, HINSTANCE instance, std::string_view what);
 
@@ -44,9 +48,13 @@ class Window {
   virtual LRESULT HandleMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) = 0;
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,
+                                     LPARAM lParam) noexcept;
 
   HWND window_ = nullptr;
+  // The error that ended the window's creation, until CreateAttached throws
+  // it.
+  std::exception_ptr creationError_;
 };
 
 }  // namespace tetraeder
