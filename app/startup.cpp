@@ -5,6 +5,7 @@
 
 #include "app/diagnostic.h"
 #include "app/error_reporter.h"
+#include "errors/exceptions.h"
 #include "fp/float_environment.h"
 #include "numtext/numtext.h"
 
@@ -19,6 +20,21 @@ int FailedStart(StartupSteps& toolkit, std::exception_ptr error) {
   const int exitCode = StartupFailure(reason);
   toolkit.ShowStartupFailure(StartupFailureText(reason));
   return exitCode;
+}
+
+// Once the application is initialised, whatever stops the start reaches
+// the user as an error of the program's own kind: a failure of the
+// toolkit or of the run-time (a window that cannot be made, no memory)
+// would otherwise leave nothing but a line on stderr, which a windowed
+// program's user never sees.
+std::exception_ptr AsProgramError(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const Exception&) {
+    return error;
+  } catch (...) {
+    return std::make_exception_ptr(Exception(DescribeError(error)));
+  }
 }
 
 }  // namespace
@@ -44,7 +60,7 @@ int RunStartup(StartupSteps& toolkit) {
     if (!toolkit.ApplicationInitialized() || reporter == nullptr) {
       return FailedStart(toolkit, error);
     }
-    return reporter->ReportStartupError(error);
+    return reporter->ReportStartupError(AsProgramError(error));
   }
   return toolkit.Run();
 }

@@ -38,7 +38,9 @@ class StartupSteps {
 // application is initialised ends the start with the diagnostic line
 // "cannot start: <reason>" (also shown by ShowStartupFailure) and the
 // start-up failure exit code; an error after it goes to the application's
-// reporter (ErrorReporter::ReportStartupError). Returns the exit code.
+// reporter (ErrorReporter::ReportStartupError) as an error of the
+// program's own kind, an error of any other kind carrying its description,
+// so that the error dialog shows it. Returns the exit code.
 int RunStartup(StartupSteps& toolkit);
 
 }  // namespace tetraeder

@@ -17,8 +17,9 @@ namespace {
 // Qt's part of the start-up sequence.
 class QtStartup : public StartupSteps {
  public:
-  QtStartup(int argc, char** argv, const std::function<void()>& whenRunning)
-      : whenRunning_(whenRunning) {
+  QtStartup(int argc, char** argv, const std::function<void()>& whenRunning,
+            const std::function<void()>& beforeMainForm)
+      : whenRunning_(whenRunning), beforeMainForm_(beforeMainForm) {
     // The program takes no command-line arguments, and Qt's own options
     // (-stylesheet, -reverse, -qwindowtitle, ...) must not act either: Qt
     // sees the program's name only.
@@ -35,7 +36,10 @@ class QtStartup : public StartupSteps {
   }
   void InitializeApplication() override { app_->Initialize(); }
   bool ApplicationInitialized() const override { return app_ && app_->Initialized(); }
-  void CreateMainForm() override { app_->CreateMainForm(); }
+  void CreateMainForm() override {
+    if (beforeMainForm_) beforeMainForm_();
+    app_->CreateMainForm();
+  }
 
   int Run() override {
     // A logout, `kill` or Ctrl+C in a terminal closes the window like its
@@ -50,13 +54,19 @@ class QtStartup : public StartupSteps {
   int argc_;
   char* argv_[2] = {nullptr, nullptr};
   std::function<void()> whenRunning_;
+  std::function<void()> beforeMainForm_;
   std::unique_ptr<Application> app_;
 };
 
 }  // namespace
 
 int RunProgram(int argc, char** argv, const std::function<void()>& whenRunning) {
-  QtStartup toolkit(argc, argv, whenRunning);
+  return RunProgram(argc, argv, whenRunning, {});
+}
+
+int RunProgram(int argc, char** argv, const std::function<void()>& whenRunning,
+               const std::function<void()>& beforeMainForm) {
+  QtStartup toolkit(argc, argv, whenRunning, beforeMainForm);
   return RunStartup(toolkit);
 }
 

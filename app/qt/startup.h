@@ -13,6 +13,12 @@ namespace tetraeder {
 // loop has started.
 int RunProgram(int argc, char** argv, const std::function<void()>& whenRunning = {});
 
+// The same for a test that makes the start fail once the application is
+// initialised: `beforeMainForm` runs then, just before the main window is
+// created, and may throw. The program itself never calls this.
+int RunProgram(int argc, char** argv, const std::function<void()>& whenRunning,
+               const std::function<void()>& beforeMainForm);
+
 }  // namespace tetraeder
 
 #endif  // TETRAEDER_APP_QT_STARTUP_H

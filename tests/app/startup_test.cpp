@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <new>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,10 +27,26 @@ using test::EndOf;
 using test::FakeReportHost;
 
 enum class Step { kNone, kCreate, kInitialize, kForm };
+// What the failing step throws: one of the program's own error kinds, the
+// toolkit's kind of error, or the run-time's lack of memory.
+enum class Failure { kProgramError, kToolkitError, kNoMemory };
+
+[[noreturn]] void Throw(Failure failure, const char* message) {
+  switch (failure) {
+    case Failure::kProgramError:
+      throw EConvertError(message);
+    case Failure::kToolkitError:
+      throw std::runtime_error(message);
+    case Failure::kNoMemory:
+      throw std::bad_alloc();
+  }
+  throw std::logic_error("unknown failure");
+}
 
 class FakeToolkit : public StartupSteps {
  public:
   Step failAt = Step::kNone;
+  Failure failure = Failure::kToolkitError;
   std::optional<DialogAnswer> answer = DialogAnswer::kOk;
 
   std::vector<std::string> calls;
@@ -42,20 +60,20 @@ class FakeToolkit : public StartupSteps {
     roundingWasToNearest = std::fegetround() == FE_TONEAREST;
     flagsWereClear = std::fetestexcept(FE_ALL_EXCEPT) == 0;
     settingsSeen = DefaultFormatSettings;
-    if (failAt == Step::kCreate) throw std::runtime_error("no display");
+    if (failAt == Step::kCreate) Throw(failure, "no display");
     host.initialized = false;
     host.answer = answer;
     reporter.emplace(host);
   }
   void InitializeApplication() override {
     calls.push_back("initialize");
-    if (failAt == Step::kInitialize) throw std::runtime_error("no window class");
+    if (failAt == Step::kInitialize) Throw(failure, "no window class");
     host.initialized = true;
   }
   bool ApplicationInitialized() const override { return reporter && host.initialized; }
   void CreateMainForm() override {
     calls.push_back("form");
-    if (failAt == Step::kForm) throw EConvertError("no form");
+    if (failAt == Step::kForm) Throw(failure, "no form");
   }
   int Run() override {
     calls.push_back("run");
@@ -70,6 +88,7 @@ class FakeToolkit : public StartupSteps {
 struct StartupCase {
   const char* name;
   Step failAt;
+  Failure failure;
   std::optional<DialogAnswer> answer;
   int exitCode;
   std::vector<std::string> calls;
@@ -79,9 +98,12 @@ struct StartupCase {
   std::string dialogText;
 };
 
-const std::string kNoFormDialog =
-    "no form.\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
+void PrintTo(const StartupCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kFixedLines =
+    "\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
     "Press Cancel to kill the program.";
+const std::string kNoFormDialog = "no form." + kFixedLines;
 
 class StartupTest : public ::testing::TestWithParam<StartupCase> {};
 
@@ -94,6 +116,7 @@ TEST_P(StartupTest, StepsInOrderAndErrorsOnTheWay) {
 
   FakeToolkit toolkit;
   toolkit.failAt = c.failAt;
+  toolkit.failure = c.failure;
   toolkit.answer = c.answer;
   ::testing::internal::CaptureStderr();
   const std::optional<int> ended = EndOf([&] {
@@ -127,15 +150,17 @@ INSTANTIATE_TEST_SUITE_P(
     Startup, StartupTest,
     ::testing::Values(StartupCase{"Runs",
                                   Step::kNone,
+                                  Failure::kToolkitError,
                                   DialogAnswer::kOk,
                                   5,
                                   {"create", "initialize", "form", "run"},
                                   "",
                                   ""},
-                      // Before the application can report: one line, and the start-up
-                      // failure code.
+                      // Before the application can report: one line, shown to the user as
+                      // well, and the start-up failure code.
                       StartupCase{"NoApplication",
                                   Step::kCreate,
+                                  Failure::kToolkitError,
                                   DialogAnswer::kOk,
                                   217,
                                   {"create"},
@@ -143,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   ""},
                       StartupCase{"NotInitialised",
                                   Step::kInitialize,
+                                  Failure::kToolkitError,
                                   DialogAnswer::kOk,
                                   217,
                                   {"create", "initialize"},
@@ -152,6 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // the start-up failure code, Cancel with the normal one.
                       StartupCase{"NoFormThenOk",
                                   Step::kForm,
+                                  Failure::kProgramError,
                                   DialogAnswer::kOk,
                                   217,
                                   {"create", "initialize", "form"},
@@ -159,7 +186,43 @@ INSTANTIATE_TEST_SUITE_P(
                                   kNoFormDialog},
                       StartupCase{"NoFormThenCancel",
                                   Step::kForm,
+                                  Failure::kProgramError,
                                   DialogAnswer::kCancel,
+                                  0,
+                                  {"create", "initialize", "form"},
+                                  "",
+                                  kNoFormDialog},
+                      // A failure of another kind than the program's own (the toolkit's,
+                      // the run-time's) reaches the dialog as well, with its text.
+                      StartupCase{"ToolkitFailureThenOk",
+                                  Step::kForm,
+                                  Failure::kToolkitError,
+                                  DialogAnswer::kOk,
+                                  217,
+                                  {"create", "initialize", "form"},
+                                  "",
+                                  kNoFormDialog},
+                      StartupCase{"ToolkitFailureThenCancel",
+                                  Step::kForm,
+                                  Failure::kToolkitError,
+                                  DialogAnswer::kCancel,
+                                  0,
+                                  {"create", "initialize", "form"},
+                                  "",
+                                  kNoFormDialog},
+                      StartupCase{"NoMemoryForTheForm",
+                                  Step::kForm,
+                                  Failure::kNoMemory,
+                                  DialogAnswer::kOk,
+                                  217,
+                                  {"create", "initialize", "form"},
+                                  "",
+                                  "std::bad_alloc." + kFixedLines},
+                      // A dialog that cannot be shown counts as Cancel.
+                      StartupCase{"NoDialogForTheFailure",
+                                  Step::kForm,
+                                  Failure::kToolkitError,
+                                  std::nullopt,
                                   0,
                                   {"create", "initialize", "form"},
                                   "",

@@ -1,6 +1,7 @@
 // Start-up and the normal end: the program's state once its event loop
-// runs, exit code 0 on every close path, and the start-up failure code
-// (217) with one line on stderr when no display can be opened.
+// runs, exit code 0 on every close path, the start-up failure code (217)
+// with one line on stderr when no display can be opened, and the error
+// dialog for a failure once the application is initialised.
 
 #include "app/qt/startup.h"
 
@@ -11,6 +12,7 @@
 #include <QStyle>
 #include <QtTest>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "app/exit_codes.h"
 #include "qt_test_support.h"
@@ -20,9 +22,28 @@ using namespace tetraeder::test;
 
 namespace {
 
-int Child(int argc, char** argv, const QString&) {
+// The start fails once the application is initialised, with an error of
+// the toolkit's kind (not one of the program's): the error dialog shows
+// it, and `how` answers it.
+int FailAfterInitialisation(int argc, char** argv, const QString& how) {
+  return RunProgram(argc, argv, {}, [how] {
+    new DialogWatch([how](ErrorDialog* d) {
+      Say(QStringLiteral("dialog ") + d->windowTitle());
+      Say(d->Text());
+      if (how == "cancel") {
+        d->CancelButton()->click();
+      } else {
+        d->OkButton()->click();
+      }
+    });
+    throw std::runtime_error("the form cannot be built");
+  });
+}
+
+int Child(int argc, char** argv, const QString& name) {
   std::atexit([] { Say(QStringLiteral("atexit")); });
   const QString how = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+  if (name == "fail") return FailAfterInitialisation(argc, argv, how);
   return RunProgram(argc, argv, [how] {
     auto* app = Application::Instance();
     QObject::connect(app, &QCoreApplication::aboutToQuit, [app] {
@@ -185,6 +206,29 @@ class StartupTest : public QObject {
     QVERIFY2(r.err.startsWith("tetraeder: cannot start: the display cannot be opened"),
              r.err.constData());
     QVERIFY2(r.err.contains(named), r.err.constData());
+  }
+
+  // Once the application is initialised, a failed start is no line on
+  // stderr but the error dialog: OK ends it with the start-up failure
+  // code, Cancel at once with the normal one.
+  void failureAfterInitialisationShowsTheDialog_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("OK") << "ok" << kExitCodeStartupFailure << "atexit\n";
+    QTest::newRow("Cancel") << "cancel" << kExitCodeNormal << "";
+  }
+  void failureAfterInitialisationShowsTheDialog() {
+    QFETCH(QString, how);
+    QFETCH(int, exitCode);
+    QFETCH(QString, after);
+    const ChildResult r = RunChild({"--child", "fail", how});
+    QVERIFY2(!r.crashed, r.err.constData());
+    QCOMPARE(r.exitCode, exitCode);
+    QCOMPARE(QString::fromUtf8(r.out),
+             QStringLiteral("dialog startup_test\nthe form cannot be built.") + FixedLines() +
+                 QStringLiteral("\n") + after);
+    QVERIFY2(!r.err.contains("cannot start"), r.err.constData());
   }
 };
 
