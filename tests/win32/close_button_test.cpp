@@ -1,9 +1,11 @@
 // The close button's glyph and caption: one block, centred in the button,
-// the glyph first and 4 pixels before the caption.
+// the glyph first and 4 pixels before the caption; and the face it draws
+// for its state.
 
 #include "app/win32/close_button.h"
 
 #include <gtest/gtest.h>
+#include <vssym32.h>
 
 namespace tetraeder {
 namespace {
@@ -66,6 +68,32 @@ TEST(PlaceGlyphAndCaption, KeepsTheSpacingBetweenGlyphAndCaption) {
     const LONG rightSpace = 79 - places.caption.right;
     EXPECT_LE(rightSpace - leftSpace, 1);
     EXPECT_GE(rightSpace - leftSpace, 0);
+  }
+}
+
+// The theme's face for the button's state, decided as the system's own
+// push buttons ("Berechne") decide it: the mouse over the button shows it
+// hot unless it is pressed or disabled, and hot wins over the focused
+// button's defaulted face.
+TEST(PushButtonThemeState, FollowsTheSystemsPushButtons) {
+  struct Case {
+    const char* what;
+    ButtonLook look;
+    int state;
+  };
+  const Case cases[] = {
+      {"at rest", {false, false, false, false}, PBS_NORMAL},
+      {"focused", {false, false, false, true}, PBS_DEFAULTED},
+      {"mouse over it", {false, false, true, false}, PBS_HOT},
+      {"mouse over the focused button", {false, false, true, true}, PBS_HOT},
+      {"pressed with the mouse over it", {false, true, true, true}, PBS_PRESSED},
+      {"pressed by the keyboard", {false, true, false, true}, PBS_PRESSED},
+      {"disabled with the mouse over it", {true, false, true, false}, PBS_DISABLED},
+      {"disabled and pressed", {true, true, false, true}, PBS_DISABLED},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(PushButtonThemeState(c.look), c.state);
   }
 }
 

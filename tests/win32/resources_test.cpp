@@ -2,7 +2,6 @@
 // the program's own resource script and reads them the way the window does.
 
 #include <gtest/gtest.h>
-#include <objbase.h>
 
 #include <string>
 #include <vector>
@@ -12,17 +11,6 @@
 
 namespace tetraeder {
 namespace {
-
-class ComTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    initialized_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-  }
-  void TearDown() override {
-    if (initialized_) CoUninitialize();
-  }
-  bool initialized_ = false;
-};
 
 // The glyph drawn by its own Draw onto a 16 x 16 bitmap filled with
 // `background`: the pixels as 0x00RRGGBB, row by row.
@@ -53,10 +41,10 @@ std::vector<DWORD> DrawnOn(const CloseGlyph& glyph, COLORREF background) {
   return pixels;
 }
 
-// The door decoded by the Windows Imaging Component: 16 x 16, drawn on the
-// pixel grid, so that every pixel is either transparent or opaque.
-TEST_F(ComTest, CloseGlyphDecodesToTheDoor) {
-  ASSERT_TRUE(initialized_);
+// The door decoded by the Windows Imaging Component, as the program does it
+// without COM: 16 x 16, drawn on the pixel grid, so that every pixel is
+// either transparent or opaque.
+TEST(CloseGlyph, DecodesToTheDoor) {
   CloseGlyph glyph(GetModuleHandleW(nullptr));
   ASSERT_FALSE(glyph.Empty());
   EXPECT_EQ(glyph.Size().cx, 16);
@@ -82,8 +70,7 @@ TEST_F(ComTest, CloseGlyphDecodesToTheDoor) {
 // (soft_glyph.rc, in a resource module of its own): a pixel of alpha 128
 // adds half its colour to black and lets half of white through; a
 // transparent pixel adds nothing, whatever colour it carries.
-TEST_F(ComTest, CloseGlyphBlendsSoftEdgesByTheirAlpha) {
-  ASSERT_TRUE(initialized_);
+TEST(CloseGlyph, BlendsSoftEdgesByTheirAlpha) {
   wchar_t path[MAX_PATH] = {};
   const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
   ASSERT_TRUE(length > 0 && length < MAX_PATH);
