@@ -109,16 +109,19 @@ start_xvfb() {
   echo "Xvfb on $DISPLAY (pid $xvfb_pid)"
 }
 
-# expect_exit_0 WHAT: the program of app_pid must end by itself after WHAT,
-# with exit code 0.
-expect_exit_0() {
+# expect_exit CODE WHAT: the program of app_pid must end by itself after
+# WHAT, with exit code CODE.
+expect_exit() {
   local end=$((SECONDS + guard))
   while kill -0 "$app_pid" 2>/dev/null; do
-    [ $SECONDS -ge $end ] && fail "the program did not end after $1"
+    [ $SECONDS -ge $end ] && fail "the program did not end after $2"
     sleep 0.1
   done
   wait "$app_pid"
   local rc=$?
   app_pid=""
-  [ "$rc" -eq 0 ] || fail "exit code $rc after $1"
+  [ "$rc" -eq "$1" ] || fail "exit code $rc after $2, expected $1"
 }
+
+# expect_exit_0 WHAT: the same with exit code 0.
+expect_exit_0() { expect_exit 0 "$1"; }

@@ -40,25 +40,25 @@ window_geometry() {
 # manager, as "Icon (W x H)" one after the other.
 icon_sizes() { xprop -id "$1" -len 4000000 _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -d '\n'; }
 
-# error_dialog: the error dialog, a window other than the main window wid,
-# titled with the program file's name. (A window of a few pixels with that
-# title is the hidden application window Wine maps for a Windows program,
-# not the dialog.)
+# error_dialog [TITLE]: the error dialog, a window other than the main
+# window wid, titled with the program file's name (TITLE, by default
+# tetraeder). (A window of a few pixels with that title is the hidden
+# application window Wine maps for a Windows program, not the dialog.)
 error_dialog() {
   local id width
-  for id in $(windows_titled tetraeder); do
+  for id in $(windows_titled "${1:-tetraeder}"); do
     width=$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $NF}')
-    [ "$id" != "$wid" ] && [ "${width:-0}" -gt 50 ] && { echo "$id"; return 0; }
+    [ "$id" != "${wid:-}" ] && [ "${width:-0}" -gt 50 ] && { echo "$id"; return 0; }
   done
   return 1
 }
 
-# wait_for_error_dialog WHAT: waits for the error dialog after WHAT; sets
-# did.
+# wait_for_error_dialog WHAT [TITLE]: waits for the error dialog after
+# WHAT; sets did.
 wait_for_error_dialog() {
-  wait_for "$guard" error_dialog >/dev/null || fail "no error dialog after $1"
+  wait_for "$guard" error_dialog "${2:-tetraeder}" >/dev/null || fail "no error dialog after $1"
   # shellcheck disable=SC2034 # for the sourcing script
-  did=$(error_dialog)
+  did=$(error_dialog "${2:-tetraeder}")
 }
 
 # xclip waits for the clipboard's owner without end; an owner that does not

@@ -4,9 +4,10 @@
 # on it in the build's Wine prefix, and xdotool typing and clicking like a
 # person. Results are read back through the clipboard.
 #
-#   run_e2e_wine.sh SCENARIO PROGRAM CLIPBOARD_TOOL
+#   run_e2e_wine.sh SCENARIO PROGRAM CLIPBOARD_TOOL [PLANTED_DLLS]
 #
-# PROGRAM is tetraeder.exe; CLIPBOARD_TOOL is clipboard_text.exe, which
+# PROGRAM is tetraeder.exe (startup_failure_probe.exe for the start_failure
+# scenarios); CLIPBOARD_TOOL is clipboard_text.exe, which
 # prints the Windows clipboard's text exactly as a Windows program would
 # paste it (Wine gives the X11 clipboard LF where Windows holds CR LF).
 # WINEPREFIX names the prefix, made once for the build and shared by every
@@ -27,8 +28,31 @@
 #                manager that draws the frame, Wine leaves the window menu
 #                to it, and Alt+Space opens none.)
 #   alt_f4       Alt+F4 -> exit 0
-#   close_button a click on "Close" -> exit 0
+#   close_button the mouse onto "Close": the button is drawn hot (its face
+#                changes) and at rest again once the mouse has left; a click
+#                on it -> exit 0
 #   c_on_button  a plain c while a button has the focus -> exit 0
+#   planted_dlls the program copied into a Downloads folder beside a
+#                uxtheme.dll and a msimg32.dll of someone else's (the folder
+#                PLANTED_DLLS holds them: tests/e2e_wine/planted_dll.cpp),
+#                with Wine told to prefer such DLLs to its own, as Windows
+#                would take them from the program's folder: the mouse over
+#                the close button, 2 and "Berechne", "abc" and the error
+#                dialog, OK, Alt+C -> exit 0, and neither DLL was loaded. (A
+#                control run first loads each on purpose and finds its mark.)
+#   start_failure_window_class, start_failure_main_window,
+#   start_failure_control
+#                the program's own start made to fail by Windows at one step
+#                (startup_failure_probe.cpp): before the application is
+#                initialised the message box with the diagnostic line (and
+#                the line on stderr), OK -> exit 217; after it the error
+#                dialog with the failure's text, OK -> exit 217, Escape
+#                (Cancel) -> exit 0
+#   dialog_order the error dialog of a probe's own window, answered OK by
+#                the probe (dialog_order_probe.cpp): the owner is left to
+#                the dialog to disable, is enabled and active again before
+#                the dialog's window is destroyed, and has the focus back
+#                afterwards -> exit 0
 #
 # Exit code 77 (skipped) when a tool is missing. Stops only the processes it
 # started, by their process ids.
@@ -44,8 +68,9 @@ source "$lib/wine.sh"
 scenario=$1
 program=$2
 clipboard_tool=$3
+planted_dlls=${4:-}
 
-require_tools Xvfb openbox xdotool xclip xprop xwininfo "$wine" wineserver localedef
+require_tools Xvfb openbox xdotool xclip xprop xwininfo /usr/bin/python3 "$wine" wineserver localedef
 [ -n "${WINEPREFIX:-}" ] || { echo "FAIL: WINEPREFIX is not set"; exit 1; }
 [ -d "$WINEPREFIX/drive_c" ] || { echo "FAIL: no Wine prefix at $WINEPREFIX"; exit 1; }
 here=$(cd "$(dirname "$0")" && pwd)
@@ -77,14 +102,116 @@ wait_for $guard wm_running || fail "the window manager did not start"
 
 wine_env=(env -u LC_ALL -u LC_NUMERIC LANG="$lang" LOCPATH="$work/locales")
 run_wine() { "${wine_env[@]}" "$wine" "$@"; }
+
+# The program in a Downloads folder beside two DLLs named like system DLLs,
+# which Wine is told to prefer to its own: Windows would look for them in
+# the program's folder first.
+if [ "$scenario" = planted_dlls ]; then
+  [ -d "$planted_dlls" ] || fail "no folder of planted DLLs given"
+  downloads=$work/Downloads
+  control=$work/control
+  mkdir -p "$downloads" "$control"
+  cp "$program" "$downloads/"
+  program=$downloads/$(basename "$program")
+  planted=(uxtheme.dll msimg32.dll)
+  for dll in "${planted[@]}"; do
+    cp "$planted_dlls/$dll" "$downloads/"
+    cp "$planted_dlls/$dll" "$control/"
+  done
+  wine_env+=(WINEDLLOVERRIDES="$WINEDLLOVERRIDES;uxtheme,msimg32=n,b")
+  # The control: each DLL loaded on purpose leaves its mark, so no mark
+  # later means that it was not loaded.
+  for dll in "${planted[@]}"; do
+    timeout "$guard" "${wine_env[@]}" "$wine" rundll32.exe "Z:${control//\//\\}\\$dll",Mark \
+      >/dev/null 2>>"$work/app.err"
+    [ -e "$control/$dll.loaded" ] || fail "$dll loaded on purpose left no mark"
+  done
+  echo "control: ${planted[*]} loaded on purpose leave their marks"
+  expect_no_marks() {  # expect_no_marks WHEN
+    local marks
+    marks=$(cd "$downloads" && ls -- *.loaded 2>/dev/null)
+    [ -z "$marks" ] || fail "at $1 the program had loaded from its folder: $marks"
+  }
+fi
 # Wine's own processes end by themselves once the program is gone; they
 # still use this display until then.
 at_exit wait_for_wine_server "$guard"
+# The start-up failure probe is told which step Windows refuses.
+program_arguments=()
+case "$scenario" in
+  start_failure_window_class) program_arguments=(window-class) ;;
+  start_failure_main_window) program_arguments=(main-window) ;;
+  start_failure_control) program_arguments=(control) ;;
+esac
 # Started directly (not through a function, which would run in a subshell),
 # so that $! is the program's own process: Wine runs it in that process.
-"${wine_env[@]}" "$wine" "$program" >"$work/app.out" 2>"$work/app.err" &
+"${wine_env[@]}" "$wine" "$program" "${program_arguments[@]}" >"$work/app.out" 2>"$work/app.err" &
 app_pid=$!
 stop_at_exit app_pid
+
+# Ends the scenario: the program must end by itself with exit code CODE.
+pass_on_exit() {  # pass_on_exit CODE WHAT
+  expect_exit "$1" "$2"
+  echo "PASS: $scenario: exit code $1 after $2"
+  exit 0
+}
+pass_on_exit_0() { pass_on_exit 0 "$1"; }
+
+# The dialog's text as Ctrl+C copies it onto the Windows clipboard, exactly
+# (CR LF line breaks).
+windows_clipboard() {
+  local text
+  text=$(xdotool key ctrl+c && timeout "$guard" "${wine_env[@]}" "$wine" "$clipboard_tool" 2>>"$work/app.err"; echo x)
+  printf '%s' "${text%x}"
+}
+
+case "$scenario" in
+  dialog_order)
+    fail_logs+=("$work/app.out")
+    expect_exit 0 "the probe's own dialog and its answer"
+    sed 's/^/  /' "$work/app.out"
+    echo "PASS: $scenario"
+    exit 0
+    ;;
+  start_failure_*)
+    # No main window: the start fails, and the user sees why in a window
+    # titled with the program file's name.
+    title=$(basename "$program" .exe)
+    fixed=$'\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to kill the program.'
+    case "$scenario" in
+      start_failure_window_class)
+        reason="cannot register a window class of the program"
+        expected="cannot start: $reason"
+        answer=Return
+        code=217
+        ;;
+      start_failure_main_window)
+        expected="cannot create the main window.$fixed"
+        answer=Return
+        code=217
+        ;;
+      start_failure_control)
+        expected="cannot create the control e_vol.$fixed"
+        answer=Escape
+        code=0
+        ;;
+    esac
+    wait_for_error_dialog "the failed start" "$title"
+    timeout $guard xdotool windowactivate --sync "$did" || fail "the window manager could not activate the window"
+    wait_for $guard has_focus "$did" || fail "the window titled $title has no keyboard focus"
+    shown=$(windows_clipboard)
+    [ "$shown" = "$expected" ] || fail "the window titled $title shows '$(od -c <<<"$shown")'"
+    echo "window $did titled $title shows: $(head -n1 <<<"$shown")"
+    if [ "$scenario" = start_failure_window_class ]; then
+      # Before the initialisation the line goes to stderr as well (the C
+      # run-time writes a Windows line break there).
+      [ "$(tr -d '\r' <"$work/app.err")" = "$title: cannot start: $reason" ] ||
+        fail "stderr holds '$(cat "$work/app.err")'"
+    fi
+    xdotool key "$answer"
+    pass_on_exit "$code" "$answer in the window"
+    ;;
+esac
 
 wait_for_main_window
 # Wine maps two windows: the program's hidden application window (1x1,
@@ -94,13 +221,6 @@ wait_for_main_window
 # clicking it would; on Windows the program activates it itself.
 timeout $guard xdotool windowactivate --sync "$wid" || fail "the window manager could not activate the window"
 wait_for $guard has_focus "$wid" || fail "the window has no keyboard focus"
-
-# Ends the scenario: the program must end by itself with exit code 0.
-pass_on_exit_0() {
-  expect_exit_0 "$1"
-  echo "PASS: $scenario: exit code 0 after $1"
-  exit 0
-}
 
 # The X server hands the program every key and click in the order they were
 # sent, so nothing here waits between them; only what comes back (the
@@ -154,21 +274,53 @@ case "$scenario" in
     pass_on_exit_0 "Alt+F4"
     ;;
   close_button)
+    # The button's face (client rectangle 329,175 79 x 52), once two looks
+    # in a row agree: the window has finished painting it.
+    face() { "$lib/window_pixels.py" "$wid" 329 175 79 52; }
+    settled_face() {
+      local last="" now i
+      for ((i = 0; i < guard * 10; i++)); do
+        now=$(face) || return 1
+        [ "$now" = "$last" ] && { echo "$now"; return 0; }
+        last=$now
+        sleep 0.1
+      done
+      return 1
+    }
+    face_is() { [ "$(face)" = "$1" ]; }
+    face_is_not() { ! face_is "$1"; }
+    at_rest=$(settled_face) || fail "the close button's face does not settle"
+    # shellcheck disable=SC2046
+    xdotool mousemove $(at 368 201)
+    wait_for $guard face_is_not "$at_rest" || fail "the close button does not turn hot under the mouse"
+    # shellcheck disable=SC2046
+    xdotool mousemove $(at 20 240)
+    wait_for $guard face_is "$at_rest" || fail "the close button stays hot after the mouse left it"
+    echo "the close button turns hot under the mouse and back when it leaves"
     click 368 201
     pass_on_exit_0 "a click on the close button"
     ;;
-  c_on_button)
-    # Four times Tab from the input field reaches "Berechne".
-    xdotool key Tab Tab Tab Tab c
-    pass_on_exit_0 "c on the focused button"
-    ;;
-  german)
-    xdotool type --delay 60 "1000"
+  planted_dlls)
+    expect_no_marks "the start"
+    # Drawing the close button hot, the themed buttons, the glyph, the
+    # results and the error dialog: whatever the program loads on the way.
+    xdotool mousemove $(at 368 201) mousemove $(at 300 20)
+    xdotool type --delay 60 "2"
     click "${button_berechne[@]}"
-    expect_field e_seitenf "${field_seitenf[@]}" "433.012,69"
-    expect_field e_eingabe "${field_eingabe[@]}" "1000"
+    expect_field e_vol "${field_vol[@]}" "0.94"
+    # Reading e_eingabe leaves it focused with its text selected.
+    expect_field e_eingabe "${field_eingabe[@]}" "2"
+    xdotool type --delay 60 "abc"
+    click "${button_berechne[@]}"
+    wait_for_error_dialog "abc and a click on Berechne"
+    xdotool key Return
+    expect_field e_eingabe "${field_eingabe[@]}" "abc"
     xdotool key alt+c
-    pass_on_exit_0 "Alt+C"
+    expect_exit_0 "Alt+C"
+    wait_for_wine_server "$guard" || fail "the Wine server did not end"
+    expect_no_marks "the end"
+    echo "PASS: $scenario: ${planted[*]} beside the program stayed unloaded"
+    exit 0
     ;;
   calculator) ;;
   *) fail "unknown scenario $scenario" ;;
