@@ -20,7 +20,8 @@ inline constexpr std::string_view kOkButtonCaption = "&OK";
 inline constexpr std::string_view kCancelButtonCaption = "Cancel";
 
 // The message as UTF-8: unchanged when it is valid UTF-8, otherwise read as
-// Latin-1 (one character per byte) and converted.
+// text of the system's ANSI code page (on Linux Latin-1, one character per
+// byte: ansi_text.h) and converted.
 std::string MessageAsUtf8(std::string_view message);
 
 // Appends "." unless the message is empty or already ends with one.

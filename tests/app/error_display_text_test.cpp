@@ -81,11 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Ordinary text, right-to-left letters included, is drawn as it is.
         HostileCase{"hebrew_and_umlauts", "\"\u05E9\u05DC\u05D5\u05DD \u00E4\" is an invalid float",
                     "\"\u05E9\u05DC\u05D5\u05DD \u00E4\" is an invalid float."},
-        HostileCase{"empty_message", "", ""},
-        // A message that is no UTF-8 is read as Latin-1 before: 0x85 is the
-        // C1 control NEL there.
-        HostileCase{"latin1_next_line", "a\x85z", "a[U+0085]z."}),
+        HostileCase{"empty_message", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+#ifndef _WIN32
+// On Linux a message that is no UTF-8 is read as Latin-1 before: 0x85 is the
+// C1 control NEL there. (Windows reads it in its ANSI code page.)
+INSTANTIATE_TEST_SUITE_P(Latin1, HostileMessages,
+                         ::testing::Values(HostileCase{"latin1_next_line", "a\x85z",
+                                                       "a[U+0085]z."}),
+                         [](const auto& info) { return std::string(info.param.name); });
+#endif
 
 TEST(ErrorDisplayText, TextWithoutTheFixedLinesIsDrawnWholeAsTheMessage) {
   EXPECT_EQ(ErrorDisplayText("x\r\ny"), "\u2066x\u240D\u240Ay\u2069");

@@ -37,11 +37,9 @@ TEST_P(TextRules, GiveTheExpectedText) {
 INSTANTIATE_TEST_SUITE_P(
     ErrorText, TextRules,
     ::testing::Values(
-        // Valid UTF-8 stays; anything else is read as Latin-1.
+        // Valid UTF-8 stays (anything else: Latin1 below, and
+        // ansi_text_windows_test.cpp).
         RuleCase{"Utf8ValidStays", MessageAsUtf8, "L\xC3\xA4nge", "L\xC3\xA4nge"},
-        RuleCase{"Utf8Latin1Converted", MessageAsUtf8, "Gr\xFC\xDF", "Gr\xC3\xBC\xC3\x9F"},
-        RuleCase{"Utf8MixedReadsAllAsLatin1", MessageAsUtf8, "\xC3\xA4\xFF",
-                 "\xC3\x83\xC2\xA4\xC3\xBF"},
         // One full stop, unless the message is empty or has one.
         RuleCase{"FullStopAdded", FullStop, "Floating point overflow", "Floating point overflow."},
         RuleCase{"FullStopKeptSingle", FullStop, "Already ends.", "Already ends."},
@@ -57,8 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"abc\" is an invalid float." + kFixedLines},
         RuleCase{"DialogPercentSequences", ErrorDialogText, "\"%1%s%n%%d\" is an invalid float",
                  "\"%1%s%n%%d\" is an invalid float." + kFixedLines},
-        RuleCase{"DialogLatin1Message", ErrorDialogText, "\"\xE4\" is an invalid float",
-                 "\"\xC3\xA4\" is an invalid float." + kFixedLines},
         RuleCase{"DialogEmptyMessage", ErrorDialogText, "", kFixedLines},
         RuleCase{"DialogNulBytesKept", ErrorDialogText, std::string("a\0b", 3),
                  std::string("a\0b.", 4) + kFixedLines},
@@ -73,6 +69,22 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"TitleNoFolder", TitleFromExecutablePath, "Rechner.x", "Rechner"},
         RuleCase{"TitleTrailingDot", TitleFromExecutablePath, "/x/name.", "name"}),
     [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+
+#ifndef _WIN32
+// On Linux, bytes that are not UTF-8 are read as Latin-1, one character per
+// byte.
+INSTANTIATE_TEST_SUITE_P(
+    Latin1, TextRules,
+    ::testing::Values(
+        RuleCase{"Utf8Latin1Converted", MessageAsUtf8, "Gr\xFC\xDF", "Gr\xC3\xBC\xC3\x9F"},
+        RuleCase{"Utf8MixedReadsAllAsLatin1", MessageAsUtf8, "\xC3\xA4\xFF",
+                 "\xC3\x83\xC2\xA4\xC3\xBF"},
+        // 0x80 to 0x9F are the C1 controls in Latin-1.
+        RuleCase{"Utf8Latin1ControlRange", MessageAsUtf8, "\x80\x9F", "\xC2\x80\xC2\x9F"},
+        RuleCase{"DialogLatin1Message", ErrorDialogText, "\"\xE4\" is an invalid float",
+                 "\"\xC3\xA4\" is an invalid float." + kFixedLines}),
+    [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+#endif
 
 TEST(ErrorDialogTitle, FallsBackToErrorForAnEmptyTitle) {
   EXPECT_EQ(ErrorDialogTitle(""), "Error");
