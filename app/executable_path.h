@@ -7,7 +7,9 @@
 namespace tetraeder {
 
 // The full path of the running program's file, in UTF-8, as the system
-// knows it now; no value when the system does not tell
+// knows it now, so that its last part is the file's current name (on
+// Windows an NT device path where the system tells the mapped file's
+// name); no value when the system does not tell
 // (executable_path_posix.cpp, executable_path_windows.cpp).
 std::optional<std::string> ExecutablePath();
 
