@@ -16,7 +16,7 @@
 # after mapping: the program, its Windows DLLs and Wine's libraries in that
 # process, as Linux counts them; the Wine server and service processes,
 # shared by every Wine program, are not counted. Prints medians and the
-# ratios program/floor (targets 1.10 for both).
+# ratios program/floor (targets 1.05 for both).
 #
 # Builds the Windows programs optimised (Release, build-windows-bench/) and
 # the probe with the preset "bench" (build-bench/). Starts and stops only
@@ -25,6 +25,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+# shellcheck disable=SC2034 # read by startup_rounds.sh
+ratio_target=1.05
 # shellcheck source=scripts/lib/startup_rounds.sh
 source "$root/scripts/lib/startup_rounds.sh" "$@"
 build="build-windows-bench"

@@ -5,10 +5,10 @@
 
 namespace tetraeder {
 
-// The close button's glyph: the PNG resource BTN_CLOSE decoded by the
-// Windows Imaging Component (windowscodecs.dll from the system folder,
-// without COM) into a 32-bit top-down bitmap with premultiplied alpha,
-// ready for GdiAlphaBlend. Empty when the resource is missing or cannot be
+// The close button's glyph: the PNG resource BTN_CLOSE, decoded by user32
+// as an icon image (a form icons take since Windows Vista), with its alpha
+// channel, so that drawing blends its soft edges. The program loads no
+// imaging library for it. Empty when the resource is missing or cannot be
 // decoded: the button then shows its caption alone.
 class CloseGlyph {
  public:
@@ -17,13 +17,13 @@ class CloseGlyph {
   CloseGlyph(const CloseGlyph&) = delete;
   CloseGlyph& operator=(const CloseGlyph&) = delete;
 
-  bool Empty() const { return bitmap_ == nullptr; }
+  bool Empty() const { return icon_ == nullptr; }
   SIZE Size() const { return size_; }
   // Draws the glyph with its top left corner at (x, y), blended by alpha.
   void Draw(HDC dc, int x, int y) const;
 
  private:
-  HBITMAP bitmap_ = nullptr;
+  HICON icon_ = nullptr;
   SIZE size_{0, 0};
 };
 

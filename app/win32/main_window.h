@@ -52,8 +52,7 @@ class TfMain : public Window {
   HINSTANCE instance_;
   FormFonts fonts_;
   // The close button's glyph, decoded at the button's first paint, before
-  // anything of the button is drawn: the Imaging Component's DLLs then load
-  // after the window is shown, not on the way to it.
+  // anything of the button is drawn, not on the way to the window.
   std::optional<CloseGlyph> glyph_;
   // The control that had the focus when the window was last deactivated.
   HWND focusWhenInactive_ = nullptr;

@@ -2,13 +2,16 @@
 # report; sourced by scripts/bench_startup.sh and
 # scripts/bench_startup_windows.sh with their arguments [RUNS] [WARMUP]:
 # RUNS measured starts of each (default 15) after WARMUP unmeasured ones
-# (default 2), the memory read SETTLE_MS after mapping (default 500). Before
-# run_rounds, the sourcing script defines start_probe PROGRAM (runs the
+# (default 2), the memory read SETTLE_MS after mapping (default 500). The
+# sourcing script may set ratio_target, the most each ratio program/floor
+# may be (default 1.10), before it sources this. Before run_rounds, it
+# defines start_probe PROGRAM (runs the
 # start-up probe on one start of PROGRAM and prints its line) and sets app,
 # floor, csv and work (a temporary folder, scripts/lib/x11.sh).
 # shellcheck shell=bash
 # shellcheck disable=SC2154 # the variables above come from the sourcing script
 
+ratio_target=${ratio_target:-1.10}
 runs=${1:-15}
 warmup=${2:-2}
 # shellcheck disable=SC2034 # for the sourcing script's start_probe
@@ -55,7 +58,7 @@ median() {  # median NAME COLUMN
 }
 
 # report MACHINE RUNS NOTE: the three header lines, then medians, fastest
-# runs and the ratios program/floor against the target 1.10.
+# runs and the ratios program/floor against ratio_target.
 report() {
   local p t tmin r size tr rr trmin
   echo
@@ -74,7 +77,7 @@ report() {
   rr=$(awk -v a="$(median tetraeder 3)" -v f="$(median floor 3)" 'BEGIN { printf "%.3f", a / f }')
   trmin=$(awk -v a="$(minimum tetraeder 2)" -v f="$(minimum floor 2)" 'BEGIN { printf "%.3f", a / f }')
   printf '%-12s %24s %18s\n' "ratio" "$tr $(verdict "$tr") (fastest $trmin)" "$rr $(verdict "$rr")"
-  echo "targets: time and memory each at most 1.10 x the floor"
+  echo "targets: time and memory each at most $ratio_target x the floor"
   echo "raw figures: $csv"
 }
-verdict() { awk -v x="$1" 'BEGIN { print (x <= 1.10 ? "met" : "MISSED") }'; }
+verdict() { awk -v x="$1" -v t="$ratio_target" 'BEGIN { print (x <= t ? "met" : "MISSED") }'; }

@@ -41,9 +41,9 @@ std::vector<DWORD> DrawnOn(const CloseGlyph& glyph, COLORREF background) {
   return pixels;
 }
 
-// The door decoded by the Windows Imaging Component, as the program does it
-// without COM: 16 x 16, drawn on the pixel grid, so that every pixel is
-// either transparent or opaque.
+// The door decoded by user32 as an icon image, as the program does it:
+// 16 x 16, drawn on the pixel grid, so that every pixel is either
+// transparent or opaque.
 TEST(CloseGlyph, DecodesToTheDoor) {
   CloseGlyph glyph(GetModuleHandleW(nullptr));
   ASSERT_FALSE(glyph.Empty());
