@@ -300,10 +300,24 @@ case "$scenario" in
     click 368 201
     pass_on_exit_0 "a click on the close button"
     ;;
+  c_on_button)
+    # Four times Tab from the input field reaches "Berechne".
+    xdotool key Tab Tab Tab Tab c
+    pass_on_exit_0 "c on the focused button"
+    ;;
+  german)
+    xdotool type --delay 60 "1000"
+    click "${button_berechne[@]}"
+    expect_field e_seitenf "${field_seitenf[@]}" "433.012,69"
+    expect_field e_eingabe "${field_eingabe[@]}" "1000"
+    xdotool key alt+c
+    pass_on_exit_0 "Alt+C"
+    ;;
   planted_dlls)
     expect_no_marks "the start"
     # Drawing the close button hot, the themed buttons, the glyph, the
     # results and the error dialog: whatever the program loads on the way.
+    # shellcheck disable=SC2046
     xdotool mousemove $(at 368 201) mousemove $(at 300 20)
     xdotool type --delay 60 "2"
     click "${button_berechne[@]}"
