@@ -52,8 +52,10 @@ TfMain* Application::CreateMainForm() {
 
 int Application::Run() {
   if (mainForm_) {
-    ShowWindow(Handle(), SW_SHOWNOACTIVATE);
+    // The main window first; showing it also shows the application's
+    // window, which puts the program's entry on the taskbar.
     mainForm_->Show();
+    ShowWindow(Handle(), SW_SHOWNOACTIVATE);
   }
   RunMessageLoop();
   return kExitCodeNormal;
