@@ -27,7 +27,13 @@ namespace {
 // it, and `how` answers it.
 int FailAfterInitialisation(int argc, char** argv, const QString& how) {
   return RunProgram(argc, argv, {}, [how] {
-    new DialogWatch([how](ErrorDialog* d) {
+    // Answers the dialog once it shows; owned by the application object,
+    // which goes at the end of the start.
+    auto* answer = new QTimer(QCoreApplication::instance());
+    QObject::connect(answer, &QTimer::timeout, [answer, how] {
+      ErrorDialog* d = VisibleErrorDialog();
+      if (!d) return;
+      answer->stop();
       Say(QStringLiteral("dialog ") + d->windowTitle());
       Say(d->Text());
       if (how == "cancel") {
@@ -36,6 +42,7 @@ int FailAfterInitialisation(int argc, char** argv, const QString& how) {
         d->OkButton()->click();
       }
     });
+    answer->start(5);
     throw std::runtime_error("the form cannot be built");
   });
 }
