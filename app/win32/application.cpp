@@ -15,6 +15,9 @@ namespace {
 
 Application* instance = nullptr;
 
+// Shows the application's window, and with it the taskbar entry.
+constexpr UINT kShowTaskbarEntry = WM_APP + 1;
+
 }  // namespace
 
 Application::Application(HINSTANCE module) : instance_(module) { instance = this; }
@@ -52,10 +55,11 @@ TfMain* Application::CreateMainForm() {
 
 int Application::Run() {
   if (mainForm_) {
-    // The main window first; showing it also shows the application's
-    // window, which puts the program's entry on the taskbar.
+    // The main window first, then, on the message loop's first pass, the
+    // application's window, which puts the program's entry on the taskbar:
+    // nothing else stands between the start and the window on the screen.
     mainForm_->Show();
-    ShowWindow(Handle(), SW_SHOWNOACTIVATE);
+    PostMessageW(Handle(), kShowTaskbarEntry, 0, 0);
   }
   RunMessageLoop();
   return kExitCodeNormal;
@@ -79,6 +83,9 @@ LRESULT Application::HandleMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM l
         return 0;
       }
       break;
+    case kShowTaskbarEntry:
+      ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+      return 0;
     case WM_CLOSE:
       // "Close window" on the taskbar entry closes the main window.
       if (main) PostMessageW(main, WM_CLOSE, 0, 0);

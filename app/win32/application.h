@@ -43,7 +43,8 @@ class Application : public Window, private ReportHost {
   TfMain* MainForm() const { return mainForm_.get(); }
 
   // Shows the main window in its normal state, brings it to the front and
-  // runs the message loop until Terminate. Returns the exit code.
+  // runs the message loop until Terminate; the application's window (the
+  // taskbar entry) shows on the loop's first pass. Returns the exit code.
   int Run();
 
   // Requests the end of the program: the message loop ends once the

@@ -363,8 +363,9 @@ taskbar_entries() {
     xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || echo "$id"
   done
 }
+one_taskbar_entry() { [ "$(taskbar_entries | wc -w)" -eq 1 ]; }
+wait_for $guard one_taskbar_entry || fail "taskbar entries: '$(taskbar_entries)'"
 entries=$(taskbar_entries)
-[ "$(wc -w <<<"$entries")" -eq 1 ] || fail "taskbar entries: '$entries'"
 [ "$(title_of "$entries")" = "tetraeder" ] || fail "the taskbar entry is titled '$(title_of "$entries")'"
 entry_icons=$(icon_sizes "$entries")
 [[ "$entry_icons" == *"Icon (32 x 32)"*"Icon (16 x 16)"* ]] || fail "the taskbar entry's icons: '$entry_icons'"
