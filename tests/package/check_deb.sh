@@ -97,9 +97,9 @@ package_of() {
   return 1
 }
 # Every library the program links, the Qt core library among them, comes
-# from a package that Depends names with a least version, under whatever
-# name this release gives it (libqt6core6 on Debian 12, libqt6core6t64 on
-# Debian 13).
+# from a package that Depends names (with the least version its symbols
+# need, where they name one), under whatever name this release gives it
+# (libqt6core6 on Debian 12, libqt6core6t64 on Debian 13).
 needed=$(objdump -p "$root/usr/bin/tetraeder" | awk '$1 == "NEEDED" {print $2}')
 for lib in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 libstdc++.so.6 libc.so.6; do
   grep -qx "$lib" <<<"$needed" || fail "the program does not link $lib"
@@ -111,7 +111,8 @@ for lib in $needed; do
     continue
   fi
   echo "$lib: $package"
-  [[ ", $depends," == *", $package (>= "* ]] || fail "Depends lacks '$package (>= ...)' for $lib"
+  [[ ", $depends," == *", $package,"* || ", $depends," == *", $package ("* ]] \
+    || fail "Depends lacks $package for $lib"
 done
 desktop-file-validate "$root/usr/share/applications/de.tetraeder.Tetraeder.desktop" \
   || fail "desktop-file-validate rejects the desktop entry"
