@@ -12,6 +12,15 @@ include(GNUInstallDirs)
 
 set(TETRAEDER_PACKAGE_MAINTAINER "Tetraeder maintainers <maintainers@tetraeder.example>"
     CACHE STRING "Maintainer field of the Debian package (name <address>)")
+# The release the package is built on and for (scripts/package-deb.sh names
+# it, e.g. deb12): its Depends hold that release's library packages, so its
+# version carries the release, "1.0.0+deb12", and packages of two releases
+# have names of their own and upgrade from the older release to the newer.
+set(TETRAEDER_DEB_RELEASE "" CACHE STRING "Release suffix of the Debian package's version (deb12)")
+set(tetraeder_deb_version ${PROJECT_VERSION})
+if(TETRAEDER_DEB_RELEASE)
+  string(APPEND tetraeder_deb_version "+${TETRAEDER_DEB_RELEASE}")
+endif()
 option(TETRAEDER_DEB_CHANGELOG
        "Install the Debian changelog into the documentation folder (the package build)" OFF)
 
@@ -44,6 +53,7 @@ endif()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tetraeder)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_VERSION ${tetraeder_deb_version})
 set(CPACK_PACKAGE_CONTACT "${TETRAEDER_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_VENDOR "Tetraeder")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

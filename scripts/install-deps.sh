@@ -59,8 +59,9 @@ for set_name in "$@"; do
         dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-xlib
         # the program on a headless Wayland compositor
         weston
-        # fuzzing and the sanitizer run-times
-        clang libclang-rt-14-dev
+        # fuzzing and the sanitizer run-times (libclang-rt-dev is the
+        # run-time of the release's own clang: 14 on Debian 12, 19 on 13)
+        clang libclang-rt-dev
         # desktop install checks, and the Windows resource script compiled as a check
         desktop-file-utils appstream binutils-mingw-w64-x86-64
         # the Debian package's check

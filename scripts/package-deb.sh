@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # package-deb.sh [OUTDIR]: builds the Debian package
-# OUTDIR/tetraeder_<version>_<arch>.deb (OUTDIR defaults to dist/) from a
-# Release build in build-package/ (preset "package") with CPack. Its Depends
-# are the libraries the program links, as dpkg-shlibdeps finds them, plus Qt's
-# Wayland plugin, Qt's translations and a metric twin of Arial.
+# OUTDIR/tetraeder_<version>+<release>_<arch>.deb (OUTDIR defaults to dist/)
+# from a Release build in build-package/ (preset "package") with CPack. Its
+# Depends are the libraries the program links, as dpkg-shlibdeps finds them
+# on this machine, plus Qt's Wayland plugin, Qt's translations and a metric
+# twin of Arial; so the package is for the release it is built on, which its
+# version names: 1.0.0+deb12 on Debian 12, 1.0.0+deb13 on Debian 13.
 # Install it with: sudo apt-get install ./dist/tetraeder_*.deb
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,7 +24,16 @@ if [ ! -f build-package/CMakeCache.txt ]; then
   LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
   export CXXFLAGS LDFLAGS
 fi
-cmake --preset package >/dev/null
+# The release, from the machine's os-release: deb12, deb13 (ubuntu24.04 on
+# Ubuntu 24.04).
+release=$(
+  # shellcheck disable=SC1091
+  . /etc/os-release
+  id=${ID:-linux}
+  [ "$id" = debian ] && id=deb
+  echo "$id${VERSION_ID:-${VERSION_CODENAME:-}}"
+)
+cmake --preset package -DTETRAEDER_DEB_RELEASE="$release" >/dev/null
 cmake --build --preset package
 rm -rf build-package/cpack
 cpack --config build-package/CPackConfig.cmake -B build-package/cpack >/dev/null

@@ -91,7 +91,12 @@ int Application::Run() {
 
 void Application::Terminate() {
   terminated_ = true;
-  quit();
+  // The event loop ends once it has delivered what is already pending, not
+  // inside the handler that asked for the end: called there, quit() of Qt
+  // 6.8 already runs the end of the program (aboutToQuit) before it
+  // returns, where Qt 6.4 leaves that to the loop.
+  QMetaObject::invokeMethod(
+      this, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -41,7 +41,8 @@ class Application : public QApplication, private ReportHost {
   // runs the event loop until Terminate. Returns the exit code, 0.
   int Run();
 
-  // Requests the end of the program: the event loop ends.
+  // Requests the end of the program: the event loop ends once it has
+  // delivered the events already pending.
   void Terminate();
   bool EndRequested() const override { return terminated_; }
 

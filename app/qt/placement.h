@@ -15,12 +15,13 @@ namespace tetraeder {
 // so that it lies inside `available` (PlaceFrameOnArea).
 QPoint FramePlacement(const QRect& frame, const QRect& available);
 
-// Puts the top-level `window`'s frame at `designed` now, and when the window
-// is shown moves it onto the available area of the screen at `designed`
-// (or of the window's own screen when no screen is there) by
-// FramePlacement. The check runs again when the window first appears, once
-// the window manager has given it its frame; later moves by the user are
-// left alone.
+// Places the top-level `window` so that its frame stands at `designed`, or
+// where FramePlacement moves it onto the available area of the screen at
+// `designed` (or of the window's own screen when no screen is there). The
+// place is set when the window is shown, before it is mapped, with the
+// frame that the window manager names for it; where none is named, the
+// place is checked again when the window first appears with its frame.
+// Later moves by the user are left alone.
 void PlaceFrameOnScreen(QWidget* window, QPoint designed);
 
 }  // namespace tetraeder

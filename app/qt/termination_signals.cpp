@@ -74,7 +74,9 @@ void TerminationSignals::Drain() {
 }
 
 void CloseOnTerminationRequest() {
-  if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+  // The error dialog's Cancel ends the program from inside the dialog; the
+  // main window is then neither asked nor closed.
+  if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog->close()) return;
   if (fMain) fMain->close();
 }
 

@@ -45,8 +45,8 @@ class TerminationSignals : public QObject {
 
 // What a request to end does to the running program: an open modal dialog is
 // closed as by its close box (the error dialog's Cancel, which ends the
-// program at once), then the main window is closed as by its close button,
-// which ends the event loop.
+// program at once, the main window untouched); without one the main window
+// is closed as by its close button, which ends the event loop.
 void CloseOnTerminationRequest();
 
 }  // namespace tetraeder

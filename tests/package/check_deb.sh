@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package (scripts/package-deb.sh) into OUTDIR and checks
-# it: lintian finds no error, the package holds exactly the files it should,
-# its Depends name the libraries, Qt's Wayland plugin, Qt's translations and
-# a metric twin of Arial, and the desktop validators pass on what it installs.
+# it: lintian finds no error and no warning, its version names the release
+# it was built on, the package holds exactly the files it should, its
+# Depends name the package of every library the program links (whatever
+# this release calls it), Qt's Wayland plugin, Qt's translations and a
+# metric twin of Arial, and the desktop validators pass on what it installs.
 # lintian's other findings are printed.
 #
 # Usage: check_deb.sh SOURCE_DIR OUTDIR
@@ -22,24 +24,32 @@ fi
 deb=$(tail -n1 "$out/package-deb.log")
 [ -f "$deb" ] || { echo "FAIL: no package at '$deb'" >&2; exit 1; }
 echo "package: $deb"
-version=$(sed -n 's/^project(tetraeder VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+# The version: the project's, then the release the package is for (this
+# machine's), so that the packages of two releases have names of their own.
+project_version=$(sed -n 's/^project(tetraeder VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+release=$(
+  # shellcheck disable=SC1091
+  . /etc/os-release
+  if [ "$ID" = debian ]; then echo "deb${VERSION_ID:-$VERSION_CODENAME}"; else echo "$ID$VERSION_ID"; fi
+)
+version="$project_version+$release"
 [ "$(basename "$deb")" = "tetraeder_${version}_$(dpkg --print-architecture).deb" ] \
   || fail "package file is named $(basename "$deb")"
 
-# lintian: every finding is printed; an error fails the check.
+# lintian: every finding is printed; an error or a warning fails the check.
 lintian_out=$(lintian --info --display-level '>=pedantic' "$deb" 2>&1)
 lintian_rc=$?
 echo "--- lintian"
 echo "$lintian_out"
 [ "$lintian_rc" -eq 0 ] || fail "lintian exited with $lintian_rc"
 grep -q '^E: ' <<<"$lintian_out" && fail "lintian reports errors"
+grep -q '^W: ' <<<"$lintian_out" && fail "lintian reports warnings"
 
 # Control fields.
 field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
-for wanted in 'qt6-wayland' 'qt6-translations-l10n' 'fonts-liberation | fonts-liberation2' \
-  'libqt6widgets6 (>= ' 'libqt6gui6 (>= ' 'libqt6core6 (>= ' 'libc6 (>= ' 'libstdc++6 (>= '; do
+for wanted in 'qt6-wayland' 'qt6-translations-l10n' 'fonts-liberation | fonts-liberation2'; do
   [[ ", $depends," == *", $wanted"* ]] || fail "Depends lacks '$wanted'"
 done
 [ "$(field Package)" = tetraeder ] || fail "Package is '$(field Package)'"
@@ -76,6 +86,34 @@ trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 [ -x "$root/usr/bin/tetraeder" ] || fail "usr/bin/tetraeder is not executable"
 if ldd "$root/usr/bin/tetraeder" | grep -q 'not found'; then fail "the program lacks libraries"; fi
+
+# package_of FILE: the installed package that holds FILE (under merged /usr
+# a library may be known by its /usr path, its /lib path or its target).
+package_of() {
+  local path
+  for path in "$1" "/usr$1" "$(readlink -f "$1")"; do
+    dpkg-query -S "$path" 2>/dev/null | head -n1 | cut -d: -f1 | grep . && return 0
+  done
+  return 1
+}
+# Every library the program links, the Qt core library among them, comes
+# from a package that Depends names (with the least version its symbols
+# need, where they name one), under whatever name this release gives it
+# (libqt6core6 on Debian 12, libqt6core6t64 on Debian 13).
+needed=$(objdump -p "$root/usr/bin/tetraeder" | awk '$1 == "NEEDED" {print $2}')
+for lib in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 libstdc++.so.6 libc.so.6; do
+  grep -qx "$lib" <<<"$needed" || fail "the program does not link $lib"
+done
+for lib in $needed; do
+  path=$(ldd "$root/usr/bin/tetraeder" | awk -v lib="$lib" '$1 == lib {print $3}')
+  if ! package=$(package_of "$path"); then
+    fail "no installed package holds $lib ($path)"
+    continue
+  fi
+  echo "$lib: $package"
+  [[ ", $depends," == *", $package,"* || ", $depends," == *", $package ("* ]] \
+    || fail "Depends lacks $package for $lib"
+done
 desktop-file-validate "$root/usr/share/applications/de.tetraeder.Tetraeder.desktop" \
   || fail "desktop-file-validate rejects the desktop entry"
 appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/de.tetraeder.Tetraeder.metainfo.xml" \

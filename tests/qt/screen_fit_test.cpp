@@ -136,6 +136,13 @@ class ScreenFitTest : public QObject {
       env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
       env.remove(QStringLiteral("WAYLAND_DISPLAY"));
       env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+      // What Qt's X11 platform keeps to the end is suppressed in
+      // tests/lsan.supp by its constructor's name, which LeakSanitizer sees
+      // only with the slow unwinder (Qt keeps no frame pointers).
+      if (env.contains(QStringLiteral("ASAN_OPTIONS"))) {
+        env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) +
+                                                       QStringLiteral(":fast_unwind_on_malloc=0"));
+      }
       lines = Run(env, scale);
     } else {
       lines = {QStringLiteral("Xvfb named no display")};

@@ -53,10 +53,11 @@ int Child(int argc, char** argv, const QString& name) {
   if (name == "fail") return FailAfterInitialisation(argc, argv, how);
   return RunProgram(argc, argv, [how] {
     auto* app = Application::Instance();
-    QObject::connect(app, &QCoreApplication::aboutToQuit, [app] {
+    TfMain* w = app->MainForm();
+    // The application frees its window once its event loop has ended.
+    QObject::connect(w, &QObject::destroyed, [app] {
       Say(QStringLiteral("terminated ") + QString::number(app->EndRequested()));
     });
-    TfMain* w = app->MainForm();
     if (!QTest::qWaitForWindowActive(w, kHangGuardMs)) Say(QStringLiteral("window not active"));
     QWidget* focus = QApplication::focusWidget();
     Say(QStringLiteral("main form is fMain ") + QString::number(w == fMain));

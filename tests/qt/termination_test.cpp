@@ -61,15 +61,18 @@ void AddSignalRows(const char* suffix = "") {
 // The real start-up. Says "window shown" once the main window is on the
 // screen, or with "dialog", types abc, presses "Berechne" and says "dialog
 // shown" once the error dialog is; then waits for a signal from the parent.
+// Says "main window closed" when the main window gets its close event.
 int Child(int argc, char** argv, const QString&) {
   std::atexit([] { Say(QStringLiteral("atexit")); });
   const QString state = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
   return RunProgram(argc, argv, [state] {
     auto* app = Application::Instance();
-    QObject::connect(app, &QCoreApplication::aboutToQuit, [app] {
+    TfMain* w = app->MainForm();
+    // The application frees its window once its event loop has ended.
+    QObject::connect(w, &QObject::destroyed, [app] {
       Say(QStringLiteral("terminated ") + QString::number(app->EndRequested()));
     });
-    TfMain* w = app->MainForm();
+    QObject::connect(w, &TfMain::Closed, [] { Say(QStringLiteral("main window closed")); });
     if (!QTest::qWaitForWindowExposed(w, kHangGuardMs)) return;
     if (state != "dialog") {
       Say(QStringLiteral("window shown"));
@@ -181,16 +184,18 @@ class TerminationTest : public QObject {
     QCOMPARE(static_cast<int>(earlierHandlerRuns), 1);
   }
 
-  // With the window shown the program ends by its close path: the event loop
-  // ends, the end was requested, and the process exits normally (atexit).
-  // With the error dialog open the request answers the dialog as its close
-  // box would, Cancel, which ends the program at once with exit code 0.
+  // With the window shown the program ends by its close path: the window
+  // closes, the event loop ends, the end was requested, and the process
+  // exits normally (atexit). With the error dialog open the request answers
+  // the dialog as its close box would, Cancel, which ends the program at
+  // once with exit code 0: the main window gets no close event and the
+  // event loop does not end on its own.
   void signalClosesTheProgramWithZero_data() {
     QTest::addColumn<int>("signal");
     QTest::addColumn<QString>("state");
     QTest::addColumn<QByteArray>("shown");
     QTest::addColumn<QByteArray>("output");
-    const QByteArray closed = "window shown\nterminated 1\natexit\n";
+    const QByteArray closed = "window shown\nmain window closed\nterminated 1\natexit\n";
     QTest::newRow("SIGTERM, window")
         << int{SIGTERM} << "window" << QByteArray("window shown") << closed;
     QTest::newRow("SIGINT, window")

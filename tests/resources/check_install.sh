@@ -50,13 +50,13 @@ fi
 if [ ! -f "${metainfo}" ]; then
   fail "missing ${metainfo#"${prefix}"/}"
 else
-  appstreamcli validate --no-net "${metainfo}" || fail "appstreamcli rejects the installed metainfo"
+  appstreamcli validate --pedantic --no-net "${metainfo}" || fail "appstreamcli rejects the installed metainfo"
   grep -q "<launchable type=\"desktop-id\">${app_id}.desktop</launchable>" "${metainfo}" \
     || fail "metainfo does not launch ${app_id}.desktop"
 fi
 
 # The installed tree as a whole: metainfo, the desktop entry it launches, its icon.
-appstreamcli validate-tree --no-net "${prefix}" >/dev/null || fail "appstreamcli validate-tree rejects the installed tree"
+appstreamcli validate-tree --pedantic --no-net "${prefix}" >/dev/null || fail "appstreamcli validate-tree rejects the installed tree"
 
 [ "${failures}" -eq 0 ] || { echo "${failures} check(s) failed" >&2; exit 1; }
 echo "installed desktop files check out"
