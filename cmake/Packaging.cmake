@@ -14,8 +14,9 @@ set(TETRAEDER_PACKAGE_MAINTAINER "Tetraeder maintainers <maintainers@tetraeder.e
     CACHE STRING "Maintainer field of the Debian package (name <address>)")
 # The release the package is built on and for (scripts/package-deb.sh names
 # it, e.g. deb12): its Depends hold that release's library packages, so its
-# version carries the release, "1.0.0+deb12", and packages of two releases
-# have names of their own and upgrade from the older release to the newer.
+# version carries the release, "<project version>+deb12", and packages of
+# two releases have names of their own and upgrade from the older release to
+# the newer.
 set(TETRAEDER_DEB_RELEASE "" CACHE STRING "Release suffix of the Debian package's version (deb12)")
 set(tetraeder_deb_version ${PROJECT_VERSION})
 if(TETRAEDER_DEB_RELEASE)

@@ -5,7 +5,8 @@
 # Depends are the libraries the program links, as dpkg-shlibdeps finds them
 # on this machine, plus Qt's Wayland plugin, Qt's translations and a metric
 # twin of Arial; so the package is for the release it is built on, which its
-# version names: 1.0.0+deb12 on Debian 12, 1.0.0+deb13 on Debian 13.
+# version names: <version>+deb12 on Debian 12, <version>+deb13 on Debian 13,
+# <version> being the project's (project() in CMakeLists.txt).
 # Install it with: sudo apt-get install ./dist/tetraeder_*.deb
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

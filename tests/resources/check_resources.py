@@ -81,8 +81,12 @@ def manifest_problems(data):
     if identity is not None:
         attrs = dict(identity.attrib)
         name = attrs.pop("name", "")
-        if attrs != {"version": "1.0.0.0", "processorArchitecture": "*", "type": "win32"}:
+        version = attrs.pop("version", "")
+        if attrs != {"processorArchitecture": "*", "type": "win32"}:
             problems.append("assembly identity is %s" % identity.attrib)
+        # Four numbers; which ones, check_version.py compares with the project's.
+        if not re.fullmatch(r"\d+\.\d+\.\d+\.\d+", version):
+            problems.append("assembly identity version %r is not four numbers" % version)
         if not re.fullmatch(r"[A-Za-z][A-Za-z0-9]*(\.[A-Za-z][A-Za-z0-9]*)+", name):
             problems.append("assembly identity name %r is not a dotted name" % name)
 
@@ -129,7 +133,8 @@ MUTATIONS = [
     ("old common controls", lambda t: t.replace('version="6.0.0.0"', 'version="5.82.0.0"')),
     ("wrong public key token", lambda t: t.replace("6595b64144ccf1df", "6595b64144ccf1de")),
     ("dependency without language", lambda t: t.replace(' language="*"', "")),
-    ("identity version", lambda t: t.replace('version="1.0.0.0"', 'version="1.0.0.1"')),
+    ("identity version of three numbers", lambda t: re.sub(r'(<assemblyIdentity version="\d+\.\d+\.\d+)\.\d+"', r'\1"', t, count=1)),
+    ("identity without version", lambda t: re.sub(r'(<assemblyIdentity) version="[^"]*"', r"\1", t, count=1)),
     ("identity for x86 only", lambda t: t.replace('processorArchitecture="*" name', 'processorArchitecture="x86" name', 1)),
     ("name not dotted", lambda t: re.sub(r'name="[^"]*" type="win32"/>', 'name="Tetraeder" type="win32"/>', t, count=1)),
     ("no description", lambda t: re.sub(r"<description>.*?</description>", "", t)),

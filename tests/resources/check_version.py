@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""The program's version is set once, in project() of CMakeLists.txt; every
+file that names it agrees with that.
+
+  check_version.py VERSION SOURCE_DIR [PACKAGING_DIR]
+
+VERSION is the project version (1.2.3). Two files of the source tree carry
+it because their tools read them there:
+
+  app/resources/tetraeder.manifest      assemblyIdentity version, VERSION
+                                        padded to four parts (1.2.3.0)
+  app/resources/*.metainfo.xml          the newest <release>
+
+PACKAGING_DIR, where the build writes the manual page and the Debian
+changelog from their templates, adds those: the manual page's title line
+names "tetraeder VERSION", the changelog's newest entry VERSION (with the
+release suffix the package build adds, 1.2.3+deb12).
+
+Before it checks the real files, the checker proves that it notices a
+disagreement: for each file it writes a copy with another version into a
+scratch folder and expects exactly that file to be reported.
+
+Exit status 0 when every file agrees, 1 with the problems on stderr.
+"""
+
+import os
+import re
+import shutil
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+ASM_V1 = "urn:schemas-microsoft-com:asm.v1"
+MANIFEST = "app/resources/tetraeder.manifest"
+METAINFO = "app/resources/de.tetraeder.Tetraeder.metainfo.xml"
+
+
+def manifest_version(text):
+    identity = ET.fromstring(text.encode("utf-8")).find("{%s}assemblyIdentity" % ASM_V1)
+    return None if identity is None else identity.get("version")
+
+
+def metainfo_version(text):
+    release = ET.fromstring(text.encode("utf-8")).find("releases/release")
+    return None if release is None else release.get("version")
+
+
+def man_page_version(text):
+    match = re.search(r'^\.TH TETRAEDER 1 "[^"]*" "tetraeder ([^"]*)"', text, re.M)
+    return match.group(1) if match else None
+
+
+def changelog_version(text):
+    match = re.match(r"tetraeder \(([^)+]*)(\+[^)]*)?\)", text)
+    return match.group(1) if match else None
+
+
+def four_parts(version):
+    parts = version.split(".")
+    return ".".join(parts + ["0"] * (4 - len(parts)))
+
+
+def checked_files(version, source_dir, packaging_dir):
+    """(path, reader, the version the file must name) of every file with the version."""
+    files = [
+        (os.path.join(source_dir, MANIFEST), manifest_version, four_parts(version)),
+        (os.path.join(source_dir, METAINFO), metainfo_version, version),
+    ]
+    if packaging_dir:
+        files += [
+            (os.path.join(packaging_dir, "tetraeder.1"), man_page_version, version),
+            (os.path.join(packaging_dir, "changelog"), changelog_version, version),
+        ]
+    return files
+
+
+def problems_of(files):
+    problems = []
+    for path, reader, wanted in files:
+        try:
+            with open(path, encoding="utf-8") as f:
+                found = reader(f.read())
+        except (OSError, ET.ParseError) as e:
+            problems.append("%s: cannot read the version: %s" % (path, e))
+            continue
+        if found != wanted:
+            problems.append("%s names version %s, the project is %s" % (path, found, wanted))
+    return problems
+
+
+def checker_notices_disagreement(files):
+    """For each file, a copy naming another version must be reported, and only it."""
+    problems = []
+    with tempfile.TemporaryDirectory() as scratch:
+        for index, (path, reader, wanted) in enumerate(files):
+            with open(path, encoding="utf-8") as f:
+                text = f.read()
+            other = "9" + wanted  # 91.0.0: a version no release has
+            copy = os.path.join(scratch, "%d-%s" % (index, os.path.basename(path)))
+            with open(copy, "w", encoding="utf-8") as f:
+                f.write(text.replace(wanted, other, 1))
+            variant = list(files)
+            variant[index] = (copy, reader, wanted)
+            reported = problems_of(variant)
+            if len(reported) != 1 or not reported[0].startswith(copy):
+                problems.append("a copy of %s naming version %s is not reported alone: %s"
+                                % (path, other, reported))
+    return problems
+
+
+def main(argv):
+    if len(argv) not in (3, 4) or not re.fullmatch(r"\d+(\.\d+){0,3}", argv[1]):
+        sys.stderr.write(__doc__)
+        return 2
+    files = checked_files(argv[1], argv[2], argv[3] if len(argv) == 4 else None)
+    problems = problems_of(files)
+    if not problems:
+        problems = checker_notices_disagreement(files)
+    for p in problems:
+        sys.stderr.write(p + "\n")
+    if not problems:
+        print("every file names version %s" % argv[1])
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
