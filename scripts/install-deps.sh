@@ -4,6 +4,7 @@
 #   package  those plus the tools that build its Debian package
 #   windows  cross-building the Windows program and running its tests under
 #            Wine
+#   release  what package and windows need, plus zip (scripts/release.sh)
 #   bench    building and running the Linux benchmarks (scripts/bench.sh,
 #            scripts/bench_startup.sh); the Windows start-up benchmark needs
 #            "windows bench"
@@ -34,6 +35,9 @@ windows=(
 # The Debian package: dpkg-shlibdeps (dpkg-dev) and file find the libraries
 # the program links.
 package_tools=(dpkg-dev file)
+# The release (scripts/release.sh): the Windows program's zip and git, which
+# clones the commit that is released.
+release_tools=(zip git)
 # The benchmarks: Google Benchmark, and the start-up probe, which times a
 # program's window on a private Xvfb through Xlib. (The build with the
 # benchmarks configures the Linux program too, so the Windows start-up
@@ -45,6 +49,7 @@ for set_name in "$@"; do
     run) packages+=("${linux[@]}") ;;
     package) packages+=("${linux[@]}" "${package_tools[@]}") ;;
     windows) packages+=("${windows[@]}") ;;
+    release) packages+=("${linux[@]}" "${package_tools[@]}" "${windows[@]}" "${release_tools[@]}") ;;
     bench) packages+=("${linux[@]}" "${bench[@]}") ;;
     test)
       packages+=(
@@ -69,7 +74,7 @@ for set_name in "$@"; do
       )
       ;;
     *)
-      echo "usage: $0 [run|package|windows|bench|test]..." >&2
+      echo "usage: $0 [run|package|windows|release|bench|test]..." >&2
       exit 2
       ;;
   esac

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# release.sh: builds the release files of the current commit into dist/:
+#   tetraeder_<version>+<release>_amd64.deb  the Debian package for the Debian
+#                                            release this runs on (package-deb.sh)
+#   tetraeder-<version>-windows-x64.zip      tetraeder.exe, LICENSE,
+#                                            THIRD-PARTY-NOTICES, LIESMICH-README.txt
+#   tetraeder-<version>-x64.msi              the Windows installer, when
+#                                            packaging/windows/build-msi.sh is there
+#   SHA256SUMS                               the checksums of the files above
+# <version> is the project's (project() in CMakeLists.txt).
+#
+# It builds from a fresh clone of the commit in a temporary folder (TMPDIR),
+# so neither uncommitted changes nor the checkout's build folders get in; it
+# refuses to run while tracked files have uncommitted changes, since the
+# release would not be what they show. Every time stamp is the commit's time
+# (SOURCE_DATE_EPOCH) and no build folder is written into the programs, so
+# the same commit gives the same bytes wherever and whenever it is built.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
+  echo "release.sh: tracked files have uncommitted changes; commit or stash them first:" >&2
+  git status --short --untracked-files=no >&2
+  exit 1
+fi
+scripts/install-deps.sh release
+
+commit=$(git rev-parse HEAD)
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct "$commit")
+# The build takes its flags from the scripts alone, not from the caller.
+unset CFLAGS CXXFLAGS CPPFLAGS LDFLAGS
+export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+src=$work/tetraeder
+out=$work/out
+mkdir -p "$out"
+git clone --quiet "$root" "$src"
+git -C "$src" checkout --quiet --detach "$commit"
+echo "release.sh: building $(git -C "$src" log -1 --format='%h %cI') in $src"
+
+# The Debian package.
+"$src/scripts/package-deb.sh" "$out" >/dev/null
+
+# The Windows program, without its tests.
+(
+  cd "$src"
+  cmake --preset windows -DTETRAEDER_BUILD_TESTS=OFF >/dev/null
+  cmake --build --preset windows --target tetraeder -j "$(nproc)"
+)
+exe=$src/build-windows/tetraeder.exe
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$src/build-windows/CMakeCache.txt")
+[ -n "$version" ] || { echo "release.sh: no project version in the Windows build" >&2; exit 1; }
+
+# The zip: its members in a fixed order, with fixed modes and the commit's
+# time, without extra attributes (owner, local time stamps).
+zip_dir=$work/zip
+mkdir -p "$zip_dir"
+cp "$exe" "$zip_dir/tetraeder.exe"
+cp "$src/LICENSE" "$src/THIRD-PARTY-NOTICES" "$src/packaging/windows/LIESMICH-README.txt" "$zip_dir/"
+chmod 0644 "$zip_dir"/*
+chmod 0755 "$zip_dir/tetraeder.exe"
+touch -d "@$SOURCE_DATE_EPOCH" "$zip_dir"/*
+zip_name=tetraeder-$version-windows-x64.zip
+(
+  cd "$zip_dir"
+  zip -X -q -9 "$out/$zip_name" LICENSE LIESMICH-README.txt THIRD-PARTY-NOTICES tetraeder.exe
+)
+
+# The Windows installer.
+msi_tool=$src/packaging/windows/build-msi.sh
+if [ -x "$msi_tool" ]; then
+  "$msi_tool" "$exe" "$version" "$out/tetraeder-$version-x64.msi"
+else
+  echo "release.sh: no packaging/windows/build-msi.sh in this commit, so no .msi"
+fi
+
+# Into dist/, with the checksums of this run's files.
+mkdir -p dist
+made=()
+for file in "$out"/*; do
+  cp "$file" dist/
+  made+=("$(basename "$file")")
+done
+(cd dist && sha256sum "${made[@]}" >SHA256SUMS)
+echo "release.sh: dist/ of $root:"
+(cd dist && cat SHA256SUMS)
