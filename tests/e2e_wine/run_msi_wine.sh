@@ -14,6 +14,7 @@
 #     icon);
 #   - the installed program opens its window titled Tetraeder, Alt+C -> exit 0;
 #   - the next version's installer replaces it: one entry, the new version;
+#     the older installer then refuses to replace the newer version;
 #   - msiexec /x /qn removes the files, the folder, the shortcut, the
 #     entry and the settings the installer wrote.
 #
@@ -160,6 +161,13 @@ msiexec /i "$work/tetraeder-$next_version-x64.msi"
 expect_installed "$next_version"
 [ "$(entries | cut -d'|' -f1)" != "$old_key" ] || fail "the entry of $version is still there"
 echo "the installer of $next_version replaced $version"
+
+# The older installer refuses to replace the newer version.
+timeout "$guard" "$wine" msiexec /i "$(windows_path "$work/tetraeder-$version-x64.msi")" /qn >>"$work/wine.log" 2>&1 &&
+  fail "the installer of $version replaced $next_version"
+wait_for_wine_server "$guard" || fail "the Wine server did not end after the older installer"
+expect_installed "$next_version"
+echo "the installer of $version left $next_version in place"
 
 msiexec /x "$work/tetraeder-$next_version-x64.msi"
 left=()
