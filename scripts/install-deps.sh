@@ -25,12 +25,14 @@ linux=(
 # The Windows program: MinGW-w64's GCC of the posix thread model with its
 # binutils (resource compiler included), GoogleTest's sources built for
 # Windows, Wine to run the tests, the locale sources compiled for Wine's
-# regional settings, and the X11 extensions Wine's display driver loads
-# when they are there.
+# regional settings, the X11 extensions Wine's display driver loads
+# when they are there, and what builds the installer (wixl, msibuild of
+# msitools, faketime for its fixed dates: packaging/windows/build-msi.sh).
 windows=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
   wine wine64 locales fonts-liberation
   libxrender1 libxcursor1 libxi6 libxrandr2 libxinerama1 libxcomposite1 libxfixes3
+  wixl msitools faketime
 )
 # The Debian package: dpkg-shlibdeps (dpkg-dev) and file find the libraries
 # the program links.
