@@ -4,9 +4,8 @@
 #                                            release this runs on (package-deb.sh)
 #   tetraeder-<version>-windows-x64.zip      tetraeder.exe, LICENSE,
 #                                            THIRD-PARTY-NOTICES, LIESMICH-README.txt
-#   tetraeder-<version>-x64.msi              the Windows installer, when
-#                                            packaging/windows/build-msi.sh is there
-#   SHA256SUMS                               the checksums of the files above
+#   tetraeder-<version>-x64.msi              the Windows installer
+#   SHA256SUMS                               the checksums of this version's files in dist/
 # <version> is the project's (project() in CMakeLists.txt).
 #
 # It builds from a fresh clone of the commit in a temporary folder (TMPDIR),
@@ -70,20 +69,13 @@ zip_name=tetraeder-$version-windows-x64.zip
 )
 
 # The Windows installer.
-msi_tool=$src/packaging/windows/build-msi.sh
-if [ -x "$msi_tool" ]; then
-  "$msi_tool" "$exe" "$version" "$out/tetraeder-$version-x64.msi"
-else
-  echo "release.sh: no packaging/windows/build-msi.sh in this commit, so no .msi"
-fi
+"$src/packaging/windows/build-msi.sh" "$exe" "$version" "$out/tetraeder-$version-x64.msi"
 
-# Into dist/, with the checksums of this run's files.
+# Into dist/. The checksums cover every release file of this version there,
+# so that the packages of a run on the other Debian release, put into the
+# same dist/, are listed beside these.
 mkdir -p dist
-made=()
-for file in "$out"/*; do
-  cp "$file" dist/
-  made+=("$(basename "$file")")
-done
-(cd dist && sha256sum "${made[@]}" >SHA256SUMS)
+cp "$out"/* dist/
+(cd dist && sha256sum "tetraeder_$version+"*.deb "tetraeder-$version-"* >SHA256SUMS)
 echo "release.sh: dist/ of $root:"
 (cd dist && cat SHA256SUMS)

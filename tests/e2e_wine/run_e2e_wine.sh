@@ -22,7 +22,9 @@
 #                "abc" -> the error dialog (title, exact text by Ctrl+C),
 #                Enter answers OK with every field as it was and the focus
 #                back on "Berechne", Escape in the dialog -> exit 0
-#   german       German regional settings: 1000 -> 433.012,69; Alt+C -> exit 0
+#   german       German regional settings, the program in a folder whose
+#                path has spaces and letters beyond ASCII (as a user unpacks
+#                the zip): 1000 -> 433.012,69; Alt+C -> exit 0
 #   close_box    a click on the window manager's close box -> exit 0
 #                (The system menu's Close is not tried: under a window
 #                manager that draws the frame, Wine leaves the window menu
@@ -102,6 +104,15 @@ wait_for $guard wm_running || fail "the window manager did not start"
 
 wine_env=(env -u LC_ALL -u LC_NUMERIC LANG="$lang" LOCPATH="$work/locales")
 run_wine() { "${wine_env[@]}" "$wine" "$@"; }
+
+# A German user's folder, with spaces and umlauts in its path.
+if [ "$scenario" = german ]; then
+  folder="$work/Eigene Dateien/Übungen für Schüler"
+  mkdir -p "$folder"
+  cp "$program" "$folder/"
+  program=$folder/$(basename "$program")
+  echo "the program in ${folder#"$work"/}"
+fi
 
 # The program in a Downloads folder beside two DLLs named like system DLLs,
 # which Wine is told to prefer to its own: Windows would look for them in
