@@ -37,9 +37,10 @@ windows=(
 # The Debian package: dpkg-shlibdeps (dpkg-dev) and file find the libraries
 # the program links.
 package_tools=(dpkg-dev file)
-# The release (scripts/release.sh): the Windows program's zip and git, which
-# clones the commit that is released.
-release_tools=(zip git)
+# The release (scripts/release.sh): the Windows program's zip, git, which
+# clones the commit that is released, and debootstrap, which makes the root
+# the other Debian release's package is built in.
+release_tools=(zip git debootstrap)
 # The benchmarks: Google Benchmark, and the start-up probe, which times a
 # program's window on a private Xvfb through Xlib. (The build with the
 # benchmarks configures the Linux program too, so the Windows start-up

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # release.sh: builds the release files of the current commit into dist/:
-#   tetraeder_<version>+<release>_amd64.deb  the Debian package for the Debian
-#                                            release this runs on (package-deb.sh)
+#   tetraeder_<version>+deb12_amd64.deb      the Debian packages for Debian 12
+#   tetraeder_<version>+deb13_amd64.deb      and 13: the running release's built
+#                                            here (package-deb.sh), the other's in
+#                                            a root of its own release
+#                                            (package-deb-in-root.sh)
 #   tetraeder-<version>-windows-x64.zip      tetraeder.exe, LICENSE,
 #                                            THIRD-PARTY-NOTICES, LIESMICH-README.txt
 #   tetraeder-<version>-x64.msi              the Windows installer
@@ -40,8 +43,15 @@ git clone --quiet "$root" "$src"
 git -C "$src" checkout --quiet --detach "$commit"
 echo "release.sh: building $(git -C "$src" log -1 --format='%h %cI') in $src"
 
-# The Debian package.
+# The Debian packages: the running release's here, every other release the
+# project supports in a root of its own (package-deb-in-root.sh).
 "$src/scripts/package-deb.sh" "$out" >/dev/null
+debian_suites=(bookworm trixie)
+running_suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+for suite in "${debian_suites[@]}"; do
+  [ "$suite" = "$running_suite" ] && continue
+  "$root/scripts/package-deb-in-root.sh" "$suite" "$src" "$out" >/dev/null
+done
 
 # The Windows program, without its tests.
 (
