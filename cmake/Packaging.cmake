@@ -1,7 +1,7 @@
 # The Debian package (CPack's DEB generator): the program, its desktop entry,
 # the hicolor icons and the AppStream metainfo as the install rules place
 # them, plus the manual page, the copyright file and the changelog that a
-# Debian package carries. scripts/package-deb.sh builds it from a Release
+# Debian package carries. scripts/package_deb.sh builds it from a Release
 # build (preset "package").
 #
 # Depends: the shared libraries the program links, as dpkg-shlibdeps finds
@@ -12,7 +12,7 @@ include(GNUInstallDirs)
 
 set(TETRAEDER_PACKAGE_MAINTAINER "Tetraeder maintainers <maintainers@tetraeder.example>"
     CACHE STRING "Maintainer field of the Debian package (name <address>)")
-# The release the package is built on and for (scripts/package-deb.sh names
+# The release the package is built on and for (scripts/package_deb.sh names
 # it, e.g. deb12): its Depends hold that release's library packages, so its
 # version carries the release, "<project version>+deb12", and packages of
 # two releases have names of their own and upgrade from the older release to

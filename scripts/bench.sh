@@ -15,7 +15,7 @@ esac
 shift
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-scripts/install-deps.sh bench
+scripts/install_deps.sh bench
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "${BENCH_BUILD_JOBS:-2}" --target "${name}_benchmark"
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"

@@ -20,7 +20,7 @@ cd "$root"
 source "$root/scripts/lib/startup_rounds.sh" "$@"
 build="build-bench"
 
-scripts/install-deps.sh bench
+scripts/install_deps.sh bench
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "${BENCH_BUILD_JOBS:-2}" --target tetraeder tetraeder_qt_floor startup_probe
 floor=$build/bench/tetraeder_qt_floor
@@ -30,7 +30,7 @@ app=$build/app/tetraeder
 # shellcheck source=scripts/lib/x11.sh
 source "$root/scripts/lib/x11.sh"
 start_session
-start_xvfb
+start_x_server
 
 mkdir -m 700 "$work/runtime"
 run_env=(env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" NO_AT_BRIDGE=1)

@@ -31,7 +31,7 @@ ratio_target=1.05
 source "$root/scripts/lib/startup_rounds.sh" "$@"
 build="build-windows-bench"
 
-scripts/install-deps.sh windows bench
+scripts/install_deps.sh windows bench
 cmake --preset windows -B "$build" -DCMAKE_BUILD_TYPE=Release -DTETRAEDER_BUILD_TESTS=OFF \
   -DTETRAEDER_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j "${BENCH_BUILD_JOBS:-2}" --target tetraeder tetraeder_win32_floor
@@ -52,7 +52,7 @@ start_session
 # Another Wine program in this prefix would hold Wine's desktop on its own
 # display.
 wait_for_wine_server "$guard"
-start_xvfb
+start_x_server
 
 # The idle Wine process: Wine's command interpreter waiting on a pipe that
 # stays open until the end. It starts the Wine server and Wine's services

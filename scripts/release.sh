@@ -2,9 +2,9 @@
 # release.sh: builds the release files of the current commit into dist/:
 #   tetraeder_<version>+deb12_amd64.deb      the Debian packages for Debian 12
 #   tetraeder_<version>+deb13_amd64.deb      and 13: the running release's built
-#                                            here (package-deb.sh), the other's in
+#                                            here (package_deb.sh), the other's in
 #                                            a root of its own release
-#                                            (package-deb-in-root.sh)
+#                                            (package_deb_in_root.sh)
 #   tetraeder-<version>-windows-x64.zip      tetraeder.exe, LICENSE,
 #                                            THIRD-PARTY-NOTICES, LIESMICH-README.txt
 #   tetraeder-<version>-x64.msi              the Windows installer
@@ -26,7 +26,7 @@ if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
   git status --short --untracked-files=no >&2
   exit 1
 fi
-scripts/install-deps.sh release
+scripts/install_deps.sh release
 
 commit=$(git rev-parse HEAD)
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct "$commit")
@@ -44,13 +44,13 @@ git -C "$src" checkout --quiet --detach "$commit"
 echo "release.sh: building $(git -C "$src" log -1 --format='%h %cI') in $src"
 
 # The Debian packages: the running release's here, every other release the
-# project supports in a root of its own (package-deb-in-root.sh).
-"$src/scripts/package-deb.sh" "$out" >/dev/null
+# project supports in a root of its own (package_deb_in_root.sh).
+"$src/scripts/package_deb.sh" "$out" >/dev/null
 debian_suites=(bookworm trixie)
 running_suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 for suite in "${debian_suites[@]}"; do
   [ "$suite" = "$running_suite" ] && continue
-  "$root/scripts/package-deb-in-root.sh" "$suite" "$src" "$out" >/dev/null
+  "$root/scripts/package_deb_in_root.sh" "$suite" "$src" "$out" >/dev/null
 done
 
 # The Windows program, without its tests.
@@ -79,7 +79,7 @@ zip_name=tetraeder-$version-windows-x64.zip
 )
 
 # The Windows installer.
-"$src/packaging/windows/build-msi.sh" "$exe" "$version" "$out/tetraeder-$version-x64.msi"
+"$src/scripts/build_msi.sh" "$exe" "$version" "$out/tetraeder-$version-x64.msi"
 
 # Into dist/. The checksums cover every release file of this version there,
 # so that the packages of a run on the other Debian release, put into the

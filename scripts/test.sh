@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # test.sh [SUITE...]: builds and runs every test, after installing every
-# tool the tests need (scripts/install-deps.sh test). The suites, all of
+# tool the tests need (scripts/install_deps.sh test). The suites, all of
 # them unless some are named:
 #   default  the suite of the default build (build/)
 #   asan     the same suite built with AddressSanitizer and
 #            UndefinedBehaviorSanitizer (build-asan/)
 #   windows  the Windows program and its tests cross-built with MinGW-w64
-#            and run under Wine (build-windows/, scripts/build-windows.sh)
+#            and run under Wine (build-windows/, scripts/build_windows.sh)
 #   fuzz     each fuzz target for FUZZ_SECONDS (default 60)
 # The totals come from CTest's JUnit report of each build, plus one per
 # fuzz run. Every tool is installed, so a test that was skipped is a
@@ -29,7 +29,7 @@ for s in "${suites[@]}"; do
   esac
 done
 
-scripts/install-deps.sh test || exit 1
+scripts/install_deps.sh test || exit 1
 
 passed=0
 failed=0
@@ -128,13 +128,13 @@ for s in "${suites[@]}"; do
   case "$s" in
     default) suite default "build and test" ;;
     asan) suite asan "build and test under AddressSanitizer + UndefinedBehaviorSanitizer" ;;
-    windows) suite windows "cross-build for Windows, test under Wine" scripts/build-windows.sh ;;
+    windows) suite windows "cross-build for Windows, test under Wine" scripts/build_windows.sh ;;
     fuzz) fuzz ;;
   esac
 done
 
 if [ "$skipped" -gt 0 ]; then
-  echo "test.sh: skipped, which counts as a failure (scripts/install-deps.sh test installs every tool the tests need):"
+  echo "test.sh: skipped, which counts as a failure (scripts/install_deps.sh test installs every tool the tests need):"
   printf '  %s\n' "${skipped_tests[@]}"
 fi
 summary="Summary: $passed passed, $failed failed"

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# The Wine prefix the Windows programs run in, and the Wine server that
-# serves it. Sourced by the Wine end-to-end test and the Windows start-up
-# benchmark; run as a command (cmake/Wine.cmake does), it makes the prefix
-# WINEPREFIX names.
+# Wine as the build, the tests and the benchmarks run it: the one place
+# that says what Wine is told, the Wine prefix the Windows programs run in,
+# and the Wine server that serves it. Sourced by the Wine end-to-end tests
+# and the Windows start-up benchmark; run as a command (cmake/Wine.cmake
+# does):
+#   wine.sh prefix              makes the prefix WINEPREFIX names
+#   wine.sh run PROGRAM [ARG]   runs a Windows program under Wine
 #
 # Wine's debug channels stay quiet, and a new prefix neither asks for nor
 # installs Mono or Gecko, unless the caller's environment says otherwise.
@@ -34,5 +37,15 @@ wait_for_wine_server() { timeout "$1" wineserver -w; }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -euo pipefail
-  make_wine_prefix
+  case "${1:-}" in
+    prefix) make_wine_prefix ;;
+    run)
+      shift
+      exec "$wine" "$@"
+      ;;
+    *)
+      echo "usage: $0 prefix | run PROGRAM [ARG...]" >&2
+      exit 2
+      ;;
+  esac
 fi

@@ -1,11 +1,11 @@
 # shellcheck shell=bash
 # A script's own X server and the steps around it, sourced by the
 # end-to-end tests and the start-up benchmarks: the check for the tools, a
-# temporary folder and a private Xvfb, waits that are hang guards, stopping
+# temporary folder and a private X server, waits that are hang guards, stopping
 # only what the script started (at its exit, the last started first), and
 # failing with the logs that tell why.
 #
-# A sourcing script calls start_session, then start_xvfb; it adds the files
+# A sourcing script calls start_session, then start_x_server; it adds the files
 # worth showing on a failure to `fail_logs`, and each process it starts to
 # the exit steps with stop_at_exit.
 
@@ -21,7 +21,7 @@ skip() {
 require_tools() {
   local tool
   for tool in "$@"; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh test installs it)"
+    command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install_deps.sh test installs it)"
   done
 }
 
@@ -29,7 +29,7 @@ require_tools() {
 # cannot import MODULE, which the Debian package PACKAGE holds.
 require_python_module() {
   /usr/bin/python3 -c "import $1" 2>/dev/null ||
-    skip "$2 is not installed (scripts/install-deps.sh test installs it)"
+    skip "$2 is not installed (scripts/install_deps.sh test installs it)"
 }
 
 # wait_for SECONDS COMMAND...: waits up to SECONDS for COMMAND to succeed.
@@ -94,19 +94,30 @@ fail() {
   exit 1
 }
 
-# start_xvfb: a private Xvfb of 1280 x 1024 on a display number it chooses
-# itself (written to fd 3 once it accepts connections); sets DISPLAY and
-# xvfb_pid, and stops it at the end.
-start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  stop_at_exit xvfb_pid
-  fail_logs+=("$work/xvfb.log")
-  wait_for $guard test -s "$work/display" || fail "Xvfb did not start"
-  DISPLAY=":$(head -n1 "$work/display")"
+# start_x_server [SIZE] [--window-manager]: a private X server with one
+# screen of SIZE (default 1280x1024) that answers only this script, with
+# Openbox on it when asked (scripts/lib/session.py x-server, the one way the
+# tests and benchmarks start an X server); sets DISPLAY and x_server_pid,
+# and stops it at the end.
+x11_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+start_x_server() {
+  local size=1280x1024
+  if [[ ${1:-} =~ ^[0-9]+x[0-9]+$ ]]; then
+    size=$1
+    shift
+  fi
+  /usr/bin/python3 "$x11_lib/session.py" x-server --size "$size" --log-dir "$work/x-server" "$@" \
+    >"$work/display" 2>"$work/x-server.log" &
+  x_server_pid=$!
+  stop_at_exit x_server_pid
+  fail_logs+=("$work/x-server.log" "$work/x-server/openbox.log")
+  x_server_named() { grep -q '^:[0-9][0-9]*$' "$work/display" || ! kill -0 "$x_server_pid" 2>/dev/null; }
+  wait_for $guard x_server_named || fail "the X server did not start"
+  grep -q '^:[0-9][0-9]*$' "$work/display" || fail "the X server did not start"
+  DISPLAY=$(head -n1 "$work/display")
   export DISPLAY
-  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-  echo "Xvfb on $DISPLAY (pid $xvfb_pid)"
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM XAUTHORITY
+  echo "X server on $DISPLAY"
 }
 
 # expect_exit CODE WHAT: the program of app_pid must end by itself after

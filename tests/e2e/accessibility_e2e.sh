@@ -33,7 +33,7 @@ fi
 
 start_session
 fail_logs=("$work/app.err")
-start_xvfb
+start_x_server
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 
 # Asking for the accessibility bus's address starts it (D-Bus activation of

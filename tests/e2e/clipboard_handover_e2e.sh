@@ -30,7 +30,7 @@ require_python_module Xlib python3-xlib
 
 start_session
 fail_logs=("$work/app.err" "$work/manager.out" "$work/manager.err")
-start_xvfb
+start_x_server
 
 manager_options=()
 [ "$mode" = silent ] && manager_options=(--silent)

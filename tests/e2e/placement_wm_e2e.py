@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 """The window's place under a real window manager.
 
-  placement_wm_e2e.py PROGRAM OPENBOX_CONFIG [STARTS]
+  placement_wm_e2e.py PROGRAM [STARTS]
 
 For each of two screens, 800 x 600 (too small for the window at its
-designed place) and 1280 x 1024, starts a private Xvfb of that size with
-Openbox, then starts PROGRAM STARTS times (default 10). Each time it follows
+designed place) and 1280 x 1024, starts a private X server of that size
+with Openbox (scripts/lib/session.py), then starts PROGRAM STARTS times (default 10). Each time it follows
 the window manager's frame around the program's window from the moment the
 frame is made until the window closes, as the X server reports it to the
 root window, and checks:
@@ -30,39 +30,22 @@ per start. Exit status 0 when every start holds, 1 with the reasons, 77
 
 import os
 import select
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../scripts/lib"))
+from session import GUARD_SECONDS, Failure, Skip, XServer, read_text, run_test  # noqa: E402
 
 try:
     from Xlib import X, display
     from Xlib.protocol import event
 except ImportError:
-    print("SKIP: python3-xlib is not installed (scripts/install-deps.sh test installs it)")
-    sys.exit(77)
+    X = None
 
-GUARD_SECONDS = 60
 DESIGNED = (567, 309)
 CLIENT = (433, 251)
 SCREENS = ((800, 600), (1280, 1024))
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, check, seconds=GUARD_SECONDS):
-    """Polls `check` until it returns something true; fails after the guard."""
-    end = time.monotonic() + seconds
-    while True:
-        result = check()
-        if result:
-            return result
-        if time.monotonic() > end:
-            raise Failure(what)
-        time.sleep(0.1)
 
 
 def place_span(start, length, area_start, area_length):
@@ -74,83 +57,46 @@ def place_span(start, length, area_start, area_length):
     return start
 
 
-class Session:
-    """A private Xvfb of one size with Openbox on it."""
+class Screen:
+    """A private X server of one size with Openbox on it, and this test's
+    own connection to it."""
 
-    def __init__(self, work, size, openbox_config):
-        self.processes = []
-        self.work = work
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size[0]}x{size[1]}x24",
-             "-nolisten", "tcp"], pass_fds=(write_end,), stdin=subprocess.DEVNULL,
-            stdout=subprocess.DEVNULL, stderr=open(os.path.join(work, "xvfb.log"), "wb"))
-        os.close(write_end)
-        self.processes.append(xvfb)
-        # Xvfb writes the number and the line's end apart.
-        answer = b""
-        end = time.monotonic() + GUARD_SECONDS
-        while not answer.endswith(b"\n") and time.monotonic() < end:
-            ready, _, _ = select.select([read_end], [], [], end - time.monotonic())
-            piece = os.read(read_end, 64) if ready else b""
-            if not piece:
-                break
-            answer += piece
-        os.close(read_end)
-        number = answer.decode().strip() if answer.endswith(b"\n") else ""
-        if not number:
-            raise Failure("Xvfb did not start")
-        self.name = f":{number}"
-        self.env = dict(os.environ, DISPLAY=self.name, XDG_RUNTIME_DIR=work)
-        for variable in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"):
-            self.env.pop(variable, None)
+    def __init__(self, session, size):
+        self.session = session
+        self.server = XServer(session, size, window_manager=True)
+        self.env = dict(self.server.env, XDG_RUNTIME_DIR=session.work)
         if "ASAN_OPTIONS" in self.env:
             # What Qt's X11 platform keeps to the end is suppressed in
             # tests/lsan.supp by its constructor's name, which
             # LeakSanitizer sees only with the slow unwinder.
             self.env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
-        self.display = display.Display(self.name)
+        self.display = display.Display(self.server.display)
         self.root = self.display.screen().root
         self.atom = self.display.intern_atom
-        wm = subprocess.Popen(["openbox", "--sm-disable", "--config-file", openbox_config],
-                              env=self.env, stdin=subprocess.DEVNULL,
-                              stdout=subprocess.DEVNULL,
-                              stderr=open(os.path.join(work, "wm.log"), "wb"))
-        self.processes.append(wm)
-        wait_for("the window manager did not start", self.work_area)
 
     def work_area(self):
-        """The work area Openbox announces (_NET_WORKAREA), or None before it runs."""
+        """The work area Openbox announces (_NET_WORKAREA)."""
         prop = self.root.get_full_property(self.atom("_NET_WORKAREA"), X.AnyPropertyType)
-        if prop is None or len(prop.value) < 4:
-            return None
         return tuple(int(v) for v in prop.value[:4])
 
     def close(self):
         self.display.close()
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=GUARD_SECONDS)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        self.server.close()
 
 
-def pid_of(session, window):
-    prop = window.get_full_property(session.atom("_NET_WM_PID"), X.AnyPropertyType)
+def pid_of(screen, window):
+    prop = window.get_full_property(screen.atom("_NET_WM_PID"), X.AnyPropertyType)
     return int(prop.value[0]) if prop is not None and len(prop.value) else None
 
 
-def one_start(session, program):
+def one_start(screen, program):
     """Starts the program, follows its frame and closes it; returns what was seen."""
-    d = session.display
-    session.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    d = screen.display
+    screen.root.change_attributes(event_mask=X.SubstructureNotifyMask)
     d.sync()
-    err_path = os.path.join(session.work, "app.err")
+    err_path = os.path.join(screen.session.work, "app.err")
     with open(err_path, "wb") as err:
-        app = subprocess.Popen([program], env=session.env, stdin=subprocess.DEVNULL,
+        app = subprocess.Popen([program], env=screen.env, stdin=subprocess.DEVNULL,
                                stdout=subprocess.DEVNULL, stderr=err)
     try:
         geometry = {}  # root's children: window id -> [x, y, width, height]
@@ -162,9 +108,8 @@ def one_start(session, program):
         end = time.monotonic() + GUARD_SECONDS
         while True:
             if app.poll() is not None and (mapped_at is None or not closing):
-                with open(err_path, encoding="utf-8", errors="replace") as f:
-                    raise Failure(f"the program ended with {app.returncode} before it was "
-                                  f"closed:\n{f.read()}")
+                raise Failure(f"the program ended with {app.returncode} before it was "
+                              f"closed:\n{read_text(err_path)}")
             if not d.pending_events():
                 if closing and app.poll() is not None:
                     break
@@ -187,7 +132,7 @@ def one_start(session, program):
                         and new[:2] != old[:2]:
                     moves.append(tuple(new[:2]))
             elif e.type == X.ReparentNotify and frame is None:
-                if pid_of(session, e.window) == app.pid and e.parent.id in geometry:
+                if pid_of(screen, e.window) == app.pid and e.parent.id in geometry:
                     client, frame = e.window, e.parent.id
                     # Where the frame goes once the window has left the
                     # screen (Openbox puts it back by the window's gravity)
@@ -201,28 +146,26 @@ def one_start(session, program):
                 client_size = (size.width, size.height)
                 # The close box, as a person would press it.
                 message = event.ClientMessage(
-                    window=client, client_type=session.atom("WM_PROTOCOLS"),
-                    data=(32, [session.atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+                    window=client, client_type=screen.atom("WM_PROTOCOLS"),
+                    data=(32, [screen.atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
                 client.send_event(message)
                 d.flush()
                 closing = True
         code = app.wait(timeout=GUARD_SECONDS)
-        with open(err_path, encoding="utf-8", errors="replace") as f:
-            errors = f.read()
-        return mapped_at, moves, client_size, code, errors
+        return mapped_at, moves, client_size, code, read_text(err_path)
     finally:
         if app.poll() is None:
             app.kill()
             app.wait()
 
 
-def check_screen(size, program, openbox_config, starts, work):
-    session = Session(work, size, openbox_config)
+def check_screen(session, size, program, starts):
+    screen = Screen(session, size)
     failures = []
     try:
-        area = session.work_area()
+        area = screen.work_area()
         for number in range(1, starts + 1):
-            mapped_at, moves, client_size, code, errors = one_start(session, program)
+            mapped_at, moves, client_size, code, errors = one_start(screen, program)
             x, y, w, h = mapped_at
             want = (place_span(DESIGNED[0], w, area[0], area[2]),
                     place_span(DESIGNED[1], h, area[1], area[3]))
@@ -246,33 +189,28 @@ def check_screen(size, program, openbox_config, starts, work):
             if wrong:
                 failures.append(f"{size[0]}x{size[1]} start {number}: " + ", ".join(wrong))
     finally:
-        session.close()
+        screen.close()
     return failures
 
 
 def main():
-    if len(sys.argv) not in (3, 4):
+    if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
-    program, openbox_config = sys.argv[1], sys.argv[2]
-    starts = int(sys.argv[3]) if len(sys.argv) == 4 else 10
-    for tool in ("Xvfb", "openbox"):
-        if shutil.which(tool) is None:
-            print(f"SKIP: {tool} is not installed (scripts/install-deps.sh test installs it)")
-            return 77
-    failures = []
-    try:
+    program = sys.argv[1]
+    starts = int(sys.argv[2]) if len(sys.argv) == 3 else 10
+
+    def test(session):
+        if X is None:
+            raise Skip("python3-xlib is not installed (scripts/install_deps.sh test installs it)")
+        failures = []
         for size in SCREENS:
-            with tempfile.TemporaryDirectory() as work:
-                failures += check_screen(size, program, openbox_config, starts, work)
-    except Failure as e:
-        print(f"FAIL: {e}")
-        return 1
-    if failures:
-        print("FAIL:\n  " + "\n  ".join(failures))
-        return 1
-    print(f"PASS: {starts} starts on each screen, each mapped at its place and never moved")
-    return 0
+            failures += check_screen(session, size, program, starts)
+        if failures:
+            raise Failure("\n  " + "\n  ".join(failures))
+        print(f"PASS: {starts} starts on each screen, each mapped at its place and never moved")
+
+    run_test(test)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    main()

@@ -22,7 +22,7 @@ require_tools Xvfb xdotool xclip xprop xwininfo
 
 start_session
 fail_logs=("$work/app.err")
-start_xvfb
+start_x_server
 
 # "." as decimal separator and no thousands separator.
 LC_ALL=C.UTF-8 "$program" >"$work/app.out" 2>"$work/app.err" &

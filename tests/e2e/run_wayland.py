@@ -23,30 +23,14 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
-import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../scripts/lib"))
+from session import GUARD_SECONDS, Failure, read_text, require_tools, run_test, wait_for  # noqa: E402
 
 APP_ID = "de.tetraeder.Tetraeder"
 TITLE = "Tetraeder"
 SOCKET = "tetraeder-test"
-GUARD_SECONDS = 60
 SIGNALS = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP)
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, check, seconds=GUARD_SECONDS):
-    """Polls `check` until it returns something true; fails after the guard."""
-    end = time.monotonic() + seconds
-    while True:
-        result = check()
-        if result:
-            return result
-        if time.monotonic() > end:
-            raise Failure(what)
-        time.sleep(0.1)
 
 
 def toplevel_views(env):
@@ -80,115 +64,96 @@ def default_signals():
         signal.signal(s, signal.SIG_DFL)
 
 
-def run(program, screenshot, runtime):
+def run(session, program, screenshot):
+    runtime = session.work
     env = dict(os.environ)
     env.pop("DISPLAY", None)
     env.pop("WAYLAND_SOCKET", None)
     env.update(XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=SOCKET)
 
-    weston_log = os.path.join(runtime, "weston.log")
+    weston_log = session.path("weston.log")
+    session.logs.append(weston_log)
     # --debug offers the scene graph to weston-debug (and screenshots).
-    weston = subprocess.Popen(
+    weston = session.start(
         ["weston", "--backend=headless-backend.so", f"--socket={SOCKET}", "--no-config",
          "--debug", "--use-pixman", "--width=1280", "--height=1024", f"--log={weston_log}"],
-        env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        def weston_ready():
-            if weston.poll() is not None:
-                raise Failure(f"weston ended with {weston.returncode}")
-            return os.path.exists(os.path.join(runtime, SOCKET))
+        env=env)
+    def weston_ready():
+        if weston.poll() is not None:
+            raise Failure(f"weston ended with {weston.returncode}")
+        return os.path.exists(os.path.join(runtime, SOCKET))
 
-        wait_for("weston did not open its socket", weston_ready)
-        wait_for("weston-debug cannot read the scene graph",
-                 lambda: "Weston scene graph" in subprocess.run(
-                     ["weston-debug", "scene-graph"], env=env, capture_output=True, text=True,
-                     timeout=GUARD_SECONDS, check=False).stdout)
-        print(f"weston (pid {weston.pid}) on {runtime}/{SOCKET}")
+    wait_for("weston did not open its socket", weston_ready)
+    wait_for("weston-debug cannot read the scene graph",
+             lambda: "Weston scene graph" in subprocess.run(
+                 ["weston-debug", "scene-graph"], env=env, capture_output=True, text=True,
+                 timeout=GUARD_SECONDS, check=False).stdout)
+    print(f"weston (pid {weston.pid}) on {runtime}/{SOCKET}")
 
-        app_env = dict(env, QT_QPA_PLATFORM="wayland")
-        if "ASAN_OPTIONS" in app_env:
-            # What Qt's Wayland client keeps to the end is suppressed in
-            # tests/lsan.supp by its library's name; LeakSanitizer sees that
-            # frame only with the slow unwinder (libwayland-client, which
-            # allocates, keeps no frame pointers).
-            app_env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
-        for number in SIGNALS:
-            name = signal.Signals(number).name
-            out_path = os.path.join(runtime, "app.out")
-            err_path = os.path.join(runtime, "app.err")
-            with open(out_path, "wb") as out, open(err_path, "wb") as err:
-                app = subprocess.Popen([program], env=app_env, stdin=subprocess.DEVNULL,
-                                       stdout=out, stderr=err, preexec_fn=default_signals)
-            try:
-                def shown():
-                    if app.poll() is not None:
-                        with open(err_path, encoding="utf-8", errors="replace") as f:
-                            raise Failure(f"the program ended with {app.returncode} before its "
-                                          f"window showed:\n{f.read()}")
-                    return program_window(env, app.pid)
-
-                window = wait_for("the program's window did not show on the compositor", shown)
-                print(f"{name}: the compositor shows\n{window}")
-                if screenshot:
-                    subprocess.run(["weston-screenshooter"], env=env, cwd=runtime,
-                                   timeout=GUARD_SECONDS, check=False)
-                    shots = [f for f in os.listdir(runtime) if f.startswith("wayland-screenshot")]
-                    if shots:
-                        shutil.move(os.path.join(runtime, shots[0]), screenshot)
-                        print(f"screenshot: {screenshot}")
-                    screenshot = None
-                app.send_signal(number)
-                try:
-                    code = app.wait(timeout=GUARD_SECONDS)
-                except subprocess.TimeoutExpired:
-                    raise Failure(f"the program did not end after {name}") from None
-                with open(err_path, encoding="utf-8", errors="replace") as f:
-                    errors = f.read()
-                if code != 0:
-                    ended = f"by signal {-code}" if code < 0 else f"with exit code {code}"
-                    raise Failure(f"after {name} the program ended {ended}\n{errors}")
-                if errors:
-                    print(f"{name}: the program said on stderr:\n{errors.rstrip()}")
-                print(f"{name}: exit code 0")
-            finally:
-                if app.poll() is None:
-                    app.kill()
-                    app.wait()
-    finally:
-        weston.terminate()
+    app_env = dict(env, QT_QPA_PLATFORM="wayland")
+    if "ASAN_OPTIONS" in app_env:
+        # What Qt's Wayland client keeps to the end is suppressed in
+        # tests/lsan.supp by its library's name; LeakSanitizer sees that
+        # frame only with the slow unwinder (libwayland-client, which
+        # allocates, keeps no frame pointers).
+        app_env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
+    for number in SIGNALS:
+        name = signal.Signals(number).name
+        out_path = os.path.join(runtime, "app.out")
+        err_path = os.path.join(runtime, "app.err")
+        with open(out_path, "wb") as out, open(err_path, "wb") as err:
+            app = subprocess.Popen([program], env=app_env, stdin=subprocess.DEVNULL,
+                                   stdout=out, stderr=err, preexec_fn=default_signals)
         try:
-            weston.wait(timeout=GUARD_SECONDS)
-        except subprocess.TimeoutExpired:
-            weston.kill()
-            weston.wait()
+            def shown():
+                if app.poll() is not None:
+                    raise Failure(f"the program ended with {app.returncode} before its "
+                                  f"window showed:\n{read_text(err_path)}")
+                return program_window(env, app.pid)
+
+            window = wait_for("the program's window did not show on the compositor", shown)
+            print(f"{name}: the compositor shows\n{window}")
+            if screenshot:
+                subprocess.run(["weston-screenshooter"], env=env, cwd=runtime,
+                               timeout=GUARD_SECONDS, check=False)
+                shots = [f for f in os.listdir(runtime) if f.startswith("wayland-screenshot")]
+                if shots:
+                    shutil.move(os.path.join(runtime, shots[0]), screenshot)
+                    print(f"screenshot: {screenshot}")
+                screenshot = None
+            app.send_signal(number)
+            try:
+                code = app.wait(timeout=GUARD_SECONDS)
+            except subprocess.TimeoutExpired:
+                raise Failure(f"the program did not end after {name}") from None
+            with open(err_path, encoding="utf-8", errors="replace") as f:
+                errors = f.read()
+            if code != 0:
+                ended = f"by signal {-code}" if code < 0 else f"with exit code {code}"
+                raise Failure(f"after {name} the program ended {ended}\n{errors}")
+            if errors:
+                print(f"{name}: the program said on stderr:\n{errors.rstrip()}")
+            print(f"{name}: exit code 0")
+        finally:
+            if app.poll() is None:
+                app.kill()
+                app.wait()
 
 
 def main():
     if len(sys.argv) not in (2, 3):
         print(__doc__, file=sys.stderr)
-        return 2
+        sys.exit(2)
     program = sys.argv[1]
     screenshot = os.path.abspath(sys.argv[2]) if len(sys.argv) == 3 else None
-    for tool in ("weston", "weston-debug"):
-        if shutil.which(tool) is None:
-            print(f"FAIL: {tool} is not installed (scripts/install-deps.sh test installs it)")
-            return 1
-    # A private runtime folder (mode 0700), as the compositor demands.
-    runtime = tempfile.mkdtemp(prefix="tetraeder-wayland-")
-    try:
-        run(program, screenshot, runtime)
-    except Failure as failure:
-        print(f"FAIL: {failure}")
-        log = os.path.join(runtime, "weston.log")
-        if os.path.exists(log):
-            with open(log, encoding="utf-8", errors="replace") as f:
-                print("--- weston.log\n" + f.read())
-        return 1
-    finally:
-        shutil.rmtree(runtime, ignore_errors=True)
-    print("PASS: shown on Wayland, ended with exit code 0 by SIGTERM, SIGINT and SIGHUP")
-    return 0
+
+    def test(session):
+        require_tools("weston", "weston-debug")
+        run(session, program, screenshot)
+        print("PASS: shown on Wayland, ended with exit code 0 by SIGTERM, SIGINT and SIGHUP")
+
+    run_test(test)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    main()

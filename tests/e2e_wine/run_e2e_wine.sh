@@ -78,7 +78,7 @@ require_tools Xvfb openbox xdotool xclip xprop xwininfo /usr/bin/python3 "$wine"
 here=$(cd "$(dirname "$0")" && pwd)
 
 start_session
-fail_logs=("$work/app.err" "$work/wm.log")
+fail_logs=("$work/app.err")
 
 # The regional settings come from LANG: Wine hands the glibc locale to the
 # Windows user locale, so the locale must exist. It is compiled into a
@@ -87,20 +87,13 @@ case "$scenario" in
   german) lang=de_DE.UTF-8 ;;
   *) lang=en_US.UTF-8 ;;
 esac
-"$here/../numtext/compile_locales.sh" "$work/locales" "$lang" || fail "localedef could not compile $lang"
+"$here/../support/compile_locales.sh" "$work/locales" "$lang" || fail "localedef could not compile $lang"
 
 # A Wine program of another test may still be ending in the shared prefix;
 # its desktop process holds that test's display until the Wine server ends.
 wait_for_wine_server "$guard" || fail "the Wine server of $WINEPREFIX did not end"
 
-start_xvfb
-
-openbox --sm-disable --config-file "$here/openbox-rc.xml" >"$work/wm.log" 2>&1 &
-# shellcheck disable=SC2034 # stopped at the end by name
-wm_pid=$!
-stop_at_exit wm_pid
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for $guard wm_running || fail "the window manager did not start"
+start_x_server --window-manager
 
 wine_env=(env -u LC_ALL -u LC_NUMERIC LANG="$lang" LOCPATH="$work/locales")
 run_wine() { "${wine_env[@]}" "$wine" "$@"; }

@@ -4,7 +4,7 @@
 #   run_msi_wine.sh BUILD_MSI PROGRAM VERSION
 #
 # builds the installer of PROGRAM (tetraeder.exe) for VERSION and for the
-# next version (x.y.z+1) with BUILD_MSI (packaging/windows/build-msi.sh),
+# next version (x.y.z+1) with BUILD_MSI (scripts/build_msi.sh),
 # then, in a copy of the build's Wine prefix (WINEPREFIX) that belongs to
 # this test alone, on its own X server:
 #   - msiexec /i /qn installs silently: the program, its licence and the
@@ -40,7 +40,7 @@ require_tools Xvfb openbox xdotool xprop xwininfo /usr/bin/python3 "$wine" wines
 [ -d "$WINEPREFIX/drive_c" ] || { echo "FAIL: no Wine prefix at $WINEPREFIX"; exit 1; }
 
 start_session
-fail_logs=("$work/wine.log" "$work/app.err" "$work/wm.log")
+fail_logs=("$work/wine.log" "$work/app.err")
 
 # The installers: this version and its successor.
 IFS=. read -r major minor patch <<<"$version"
@@ -48,7 +48,7 @@ next_version=$major.$minor.$((patch + 1))
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-1765800000}
 for v in "$version" "$next_version"; do
   "$build_msi" "$program" "$v" "$work/tetraeder-$v-x64.msi" >>"$work/wine.log" 2>&1 ||
-    fail "build-msi.sh could not build the installer of $v"
+    fail "build_msi.sh could not build the installer of $v"
 done
 
 # The test's own prefix, a copy of the build's once no Wine program runs in
@@ -61,13 +61,7 @@ export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
 stop_wine() { wineserver -k 2>/dev/null; wait_for_wine_server "$guard"; }
 at_exit stop_wine
 
-start_xvfb
-openbox --sm-disable --config-file "$here/openbox-rc.xml" >"$work/wm.log" 2>&1 &
-# shellcheck disable=SC2034 # stopped at the end by name
-wm_pid=$!
-stop_at_exit wm_pid
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for $guard wm_running || fail "the window manager did not start"
+start_x_server --window-manager
 
 run_wine() { timeout "$guard" "$wine" "$@" 2>>"$work/wine.log" | tr -d '\r'; }
 windows_path() { echo "Z:${1//\//\\}"; }

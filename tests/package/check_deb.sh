@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the Debian package (scripts/package-deb.sh) into OUTDIR and checks
+# Builds the Debian package (scripts/package_deb.sh) into OUTDIR and checks
 # it: lintian finds no error and no warning, its version names the release
 # it was built on, the package holds exactly the files it should, its
 # Depends name the package of every library the program links (whatever
@@ -16,9 +16,9 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 rm -rf "$out"
 mkdir -p "$out"
-if ! "$source_dir/scripts/package-deb.sh" "$out" >"$out/package-deb.log" 2>&1; then
+if ! "$source_dir/scripts/package_deb.sh" "$out" >"$out/package-deb.log" 2>&1; then
   cat "$out/package-deb.log"
-  echo "FAIL: package-deb.sh failed" >&2
+  echo "FAIL: package_deb.sh failed" >&2
   exit 1
 fi
 deb=$(tail -n1 "$out/package-deb.log")

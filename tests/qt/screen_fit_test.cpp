@@ -114,27 +114,28 @@ class ScreenFitTest : public QObject {
     return Run(env, scale);
   }
 
-  // Starts the program on an X server of its own (Xvfb) with one screen of
-  // the given size and no window manager, so no frame.
+  // Starts the program on an X server of its own with one screen of the
+  // given size and no window manager, so no frame. The server is started as
+  // every test starts one (scripts/lib/session.py), which prints its display
+  // once the server answers it.
   static QStringList RunOnXvfb(QSize screen, const QString& scale) {
-    QProcess xvfb;
-    // The server picks a free display and writes its number to stdout.
-    xvfb.start(
-        QStringLiteral("Xvfb"),
-        {"-displayfd", "1", "-screen", "0",
-         QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), "-nolisten", "tcp"});
-    if (!xvfb.waitForStarted(kHangGuardMs)) return {QStringLiteral("Xvfb did not start")};
-    QByteArray number;
-    while (!number.contains('\n') && xvfb.waitForReadyRead(kHangGuardMs)) {
-      number += xvfb.readAllStandardOutput();
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(TETRAEDER_SESSION_SCRIPT), "x-server", "--size",
+                  QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height())});
+    if (!server.waitForStarted(kHangGuardMs)) return {QStringLiteral("no X server started")};
+    QByteArray display;
+    while (!display.contains('\n') && server.waitForReadyRead(kHangGuardMs)) {
+      display += server.readAllStandardOutput();
     }
     QStringList lines;
-    if (number.contains('\n')) {
+    if (display.startsWith(':') && display.contains('\n')) {
       QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-      env.insert(QStringLiteral("DISPLAY"),
-                 QStringLiteral(":") + QString::fromLatin1(number.trimmed()));
+      env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display.trimmed()));
       env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
       env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+      env.remove(QStringLiteral("XAUTHORITY"));
       env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
       // What Qt's X11 platform keeps to the end is suppressed in
       // tests/lsan.supp by its constructor's name, which LeakSanitizer sees
@@ -145,10 +146,10 @@ class ScreenFitTest : public QObject {
       }
       lines = Run(env, scale);
     } else {
-      lines = {QStringLiteral("Xvfb named no display")};
+      lines = {QStringLiteral("the X server named no display")};
     }
-    xvfb.terminate();
-    if (!xvfb.waitForFinished(kHangGuardMs)) xvfb.kill();
+    server.terminate();
+    if (!server.waitForFinished(kHangGuardMs)) server.kill();
     return lines;
   }
   int runs = 0;
@@ -212,11 +213,11 @@ class ScreenFitTest : public QObject {
     QFETCH(QString, frame);
     QFETCH(QString, glyph);
     QFETCH(QString, source);
-    // Xvfb comes with the test tools (scripts/install-deps.sh test): its
+    // Xvfb comes with the test tools (scripts/install_deps.sh test): its
     // absence fails these rows rather than passing them unrun.
     if (xvfb) {
       QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty(),
-               "Xvfb is not installed (scripts/install-deps.sh test installs it)");
+               "Xvfb is not installed (scripts/install_deps.sh test installs it)");
     }
     const QStringList lines =
         xvfb ? RunOnXvfb(screens.front().size(), scale) : RunOffscreen(screens, scale);

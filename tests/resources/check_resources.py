@@ -248,7 +248,7 @@ def check_compiled_rc(windres, folder, out):
                         "--preprocessor-arg=-DRC_INVOKED", "-O", "res", "%s/tetraeder.rc" % folder, out],
                        check=True, cwd=folder)
     except FileNotFoundError:
-        return ["the resource compiler %s is not installed (scripts/install-deps.sh test installs it)" % windres]
+        return ["the resource compiler %s is not installed (scripts/install_deps.sh test installs it)" % windres]
     with open(out, "rb") as f:
         resources = read_res(f.read())
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# build-msi.sh EXE VERSION OUT.msi: the Windows installer of tetraeder.exe
+# build_msi.sh EXE VERSION OUT.msi: the Windows installer of tetraeder.exe
 # EXE for VERSION (x.y.z, the project's version), written to OUT.msi, built
-# with wixl from tetraeder.wxs beside this script (Debian packages wixl,
-# msitools, faketime: scripts/install-deps.sh windows).
+# with wixl from packaging/windows/tetraeder.wxs (Debian packages wixl,
+# msitools, faketime: scripts/install_deps.sh windows).
 #
 # The same inputs give the same bytes: the product code is a name-based
 # UUID of the upgrade code and the version, the package code one of the
@@ -16,15 +16,14 @@ set -euo pipefail
 exe=$1
 version=$2
 out=$3
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-wxs=$here/tetraeder.wxs
+root=$(cd "$(dirname "$0")/.." && pwd)
+wxs=$root/packaging/windows/tetraeder.wxs
 
 [[ "$version" =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || { echo "$0: version '$version' is not x.y.z" >&2; exit 2; }
 [ -f "$exe" ] || { echo "$0: no program at $exe" >&2; exit 1; }
 for tool in wixl msibuild faketime python3; do
   command -v "$tool" >/dev/null ||
-    { echo "$0: $tool is not installed (scripts/install-deps.sh windows installs it)" >&2; exit 1; }
+    { echo "$0: $tool is not installed (scripts/install_deps.sh windows installs it)" >&2; exit 1; }
 done
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
   SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null) ||

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# install-deps.sh [SET...]: installs the Debian packages of each set named:
+# install_deps.sh [SET...]: installs the Debian packages of each set named:
 #   run      building and running the calculator (the default)
 #   package  those plus the tools that build its Debian package
 #   windows  cross-building the Windows program and running its tests under
@@ -27,7 +27,7 @@ linux=(
 # Windows, Wine to run the tests, the locale sources compiled for Wine's
 # regional settings, the X11 extensions Wine's display driver loads
 # when they are there, and what builds the installer (wixl, msibuild of
-# msitools, faketime for its fixed dates: packaging/windows/build-msi.sh).
+# msitools, faketime for its fixed dates: scripts/build_msi.sh).
 windows=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
   wine wine64 locales fonts-liberation
@@ -42,10 +42,11 @@ package_tools=(dpkg-dev file)
 # the other Debian release's package is built in.
 release_tools=(zip git debootstrap)
 # The benchmarks: Google Benchmark, and the start-up probe, which times a
-# program's window on a private Xvfb through Xlib. (The build with the
+# program's window on a private Xvfb through Xlib (started by
+# scripts/lib/session.py, hence Python). (The build with the
 # benchmarks configures the Linux program too, so the Windows start-up
 # benchmark, which builds the probe there, needs this set as well.)
-bench=(libbenchmark-dev libx11-dev xvfb)
+bench=(libbenchmark-dev libx11-dev xvfb python3)
 [ $# -gt 0 ] || set -- run
 for set_name in "$@"; do
   case "$set_name" in

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# package-deb-in-root.sh SUITE SOURCE OUTDIR: builds the Debian package of the
+# package_deb_in_root.sh SUITE SOURCE OUTDIR: builds the Debian package of the
 # checkout SOURCE for the Debian release SUITE (bookworm: Debian 12, trixie:
-# Debian 13) in a root of that release of its own, with scripts/package-deb.sh
+# Debian 13) in a root of that release of its own, with scripts/package_deb.sh
 # run there, and puts it into OUTDIR. So one machine makes the packages of
 # every release the project supports, each linked against its own release's
 # libraries.
@@ -31,7 +31,7 @@ mirror=${mirror:-http://deb.debian.org/debian}
 
 base=$checkout/build-roots/$suite.tar
 if [ ! -f "$base" ]; then
-  echo "package-deb-in-root.sh: bootstrapping a Debian $suite root from $mirror (once)" >&2
+  echo "package_deb_in_root.sh: bootstrapping a Debian $suite root from $mirror (once)" >&2
   mkdir -p "$(dirname "$base")"
   fresh=$(mktemp -d)
   "${as_root[@]}" debootstrap --variant=minbase --include=ca-certificates,git "$suite" "$fresh" "$mirror" \
@@ -64,7 +64,7 @@ trap unmount EXIT
 "${as_root[@]}" mount -t sysfs sys "$root/sys"
 "${as_root[@]}" chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   LANG=C.UTF-8 LC_ALL=C TZ=UTC SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-}" DEBIAN_FRONTEND=noninteractive \
-  bash -c 'cd /src && scripts/package-deb.sh /out' >&2
+  bash -c 'cd /src && scripts/package_deb.sh /out' >&2
 for deb in "$root"/out/*.deb; do
   cp "$deb" "$out/"
   echo "$out/$(basename "$deb")"

@@ -8,12 +8,12 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-scripts/install-deps.sh windows
+scripts/install_deps.sh windows
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$(nproc)"
 if [ -f build-windows/tetraeder.exe ]; then
-  echo "build-windows.sh: built build-windows/tetraeder.exe"
+  echo "build_windows.sh: built build-windows/tetraeder.exe"
 else
-  echo "build-windows.sh: the build left no build-windows/tetraeder.exe" >&2
+  echo "build_windows.sh: the build left no build-windows/tetraeder.exe" >&2
   exit 1
 fi

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# package-deb.sh [OUTDIR]: builds the Debian package
+# package_deb.sh [OUTDIR]: builds the Debian package
 # OUTDIR/tetraeder_<version>+<release>_<arch>.deb (OUTDIR defaults to dist/)
 # from a Release build in build-package/ (preset "package") with CPack. Its
 # Depends are the libraries the program links, as dpkg-shlibdeps finds them
@@ -14,7 +14,7 @@ cd "$root"
 out=${1:-dist}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-scripts/install-deps.sh package
+scripts/install_deps.sh package
 
 # Debian's compiler and linker hardening (stack protector, fortified
 # functions, read-only relocations bound at start), taken in by the first
@@ -39,6 +39,6 @@ cmake --build --preset package
 rm -rf build-package/cpack
 cpack --config build-package/CPackConfig.cmake -B build-package/cpack >/dev/null
 debs=(build-package/cpack/tetraeder_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "package-deb.sh: CPack made no single .deb" >&2; exit 1; }
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "package_deb.sh: CPack made no single .deb" >&2; exit 1; }
 cp "${debs[0]}" "$out/"
 echo "$out/$(basename "${debs[0]}")"
