@@ -20,3 +20,8 @@ function(tetraeder_add_test area name)
   add_test(NAME ${area}.${name} COMMAND ${ARGN})
   set_tests_properties(${area}.${name} PROPERTIES LABELS ${area} TIMEOUT ${TETRAEDER_TEST_TIMEOUT})
 endfunction()
+
+# LeakSanitizer (sanitizer builds) skips memory that system libraries keep
+# for the life of the process; for the tests that run the window program.
+set(TETRAEDER_LSAN_ENVIRONMENT
+  LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0)

@@ -34,6 +34,7 @@ import subprocess
 import sys
 import time
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../scripts/lib"))
 from session import GUARD_SECONDS, Failure, Skip, XServer, read_text, run_test  # noqa: E402
 
@@ -67,7 +68,7 @@ class Screen:
         self.env = dict(self.server.env, XDG_RUNTIME_DIR=session.work)
         if "ASAN_OPTIONS" in self.env:
             # What Qt's X11 platform keeps to the end is suppressed in
-            # tests/lsan.supp by its constructor's name, which
+            # tests/support/lsan.supp by its constructor's name, which
             # LeakSanitizer sees only with the slow unwinder.
             self.env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         self.display = display.Display(self.server.display)

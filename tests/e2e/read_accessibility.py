@@ -11,13 +11,15 @@ Each prints APP's tree (role, name, description, text, relations) once the
 condition holds and exits 0; after a minute without it, prints the tree as
 it is and exits 1.
 """
+import os
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
 
-GUARD_SECONDS = 60
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../scripts/lib"))
+from session import Failure, wait_for  # noqa: E402
 
 
 def text_of(acc):
@@ -84,23 +86,24 @@ def main():
     else:
         sys.exit("unknown command " + command)
     context = GLib.MainContext.default()
-    end = time.monotonic() + GUARD_SECONDS
-    app = None
-    while True:
+
+    def app_that_holds():
         # Let the bus's change events reach the tree this process holds.
         while context.pending():
             context.iteration(False)
         app = find_app(app_name)
         try:
-            if app is not None and holds(app):
-                print(describe(app))
-                return 0
+            return app if app is not None and holds(app) else None
         except Exception:  # the tree changed while it was read: look again
-            pass
-        if time.monotonic() > end:
-            print(describe(app) if app is not None else "no application " + app_name)
-            return 1
-        time.sleep(0.1)
+            return None
+
+    try:
+        print(describe(wait_for(command, app_that_holds)))
+        return 0
+    except Failure:
+        app = find_app(app_name)
+        print(describe(app) if app is not None else "no application " + app_name)
+        return 1
 
 
 sys.exit(main())

@@ -24,6 +24,7 @@ import signal
 import subprocess
 import sys
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../scripts/lib"))
 from session import GUARD_SECONDS, Failure, read_text, require_tools, run_test, wait_for  # noqa: E402
 
@@ -93,7 +94,7 @@ def run(session, program, screenshot):
     app_env = dict(env, QT_QPA_PLATFORM="wayland")
     if "ASAN_OPTIONS" in app_env:
         # What Qt's Wayland client keeps to the end is suppressed in
-        # tests/lsan.supp by its library's name; LeakSanitizer sees that
+        # tests/support/lsan.supp by its library's name; LeakSanitizer sees that
         # frame only with the slow unwinder (libwayland-client, which
         # allocates, keeps no frame pointers).
         app_env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"

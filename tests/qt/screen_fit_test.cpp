@@ -138,7 +138,7 @@ class ScreenFitTest : public QObject {
       env.remove(QStringLiteral("XAUTHORITY"));
       env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
       // What Qt's X11 platform keeps to the end is suppressed in
-      // tests/lsan.supp by its constructor's name, which LeakSanitizer sees
+      // tests/support/lsan.supp by its constructor's name, which LeakSanitizer sees
       // only with the slow unwinder (Qt keeps no frame pointers).
       if (env.contains(QStringLiteral("ASAN_OPTIONS"))) {
         env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) +
