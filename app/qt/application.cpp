@@ -6,13 +6,13 @@
 #include <exception>
 
 #include "app/application_title.h"
-#include "app/end_program.h"
 #include "app/qt/application_icon.h"
 #include "app/qt/clipboard_handover.h"
 #include "app/qt/error_dialog.h"
 #include "app/qt/main_window.h"
 #include "app/qt/qt_translations.h"
-#include "app/report_error.h"
+#include "app/reporting/end_program.h"
+#include "app/reporting/report_error.h"
 
 namespace tetraeder {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/error_text.h"
+#include "app/reporting/dialog_text.h"
 #include "app/wide_text.h"
 #include "app/win32/common_controls.h"
 #include "app/win32/dialog_copy.h"

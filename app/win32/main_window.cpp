@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/compute_action.h"
+#include "app/form/compute_action.h"
 #include "app/wide_text.h"
 #include "app/win32/application.h"
 #include "app/win32/close_button.h"

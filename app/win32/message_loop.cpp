@@ -5,7 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "app/report_error.h"
+#include "app/reporting/report_error.h"
 
 namespace tetraeder {
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/error_text.h"
+#include "app/reporting/dialog_text.h"
 
 namespace tetraeder {
 namespace {

@@ -17,9 +17,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/guarded_call.h"
 #include "app/qt/startup.h"
-#include "app/report_error.h"
+#include "app/reporting/guarded_call.h"
+#include "app/reporting/report_error.h"
 #include "errors/exceptions.h"
 #include "numtext/numtext.h"
 #include "qt_test_support.h"

@@ -1,7 +1,7 @@
 // The reporter's decisions, with a stand-in for the window toolkit that
 // records every dialog and every end of the program.
 
-#include "app/error_reporter.h"
+#include "app/reporting/reporter.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/exit_codes.h"
+#include "app/reporting/exit_codes.h"
 #include "errors/exceptions.h"
 #include "fake_report_host.h"
 

@@ -1,11 +1,11 @@
-#include "app/error_reporter.h"
+#include "app/reporting/reporter.h"
 
 #include <string>
 
 #include "app/application_title.h"
-#include "app/diagnostic.h"
-#include "app/error_text.h"
-#include "app/exit_codes.h"
+#include "app/reporting/diagnostic_line.h"
+#include "app/reporting/dialog_text.h"
+#include "app/reporting/exit_codes.h"
 #include "errors/exceptions.h"
 
 namespace tetraeder {

@@ -1,4 +1,4 @@
-#include "app/diagnostic.h"
+#include "app/reporting/diagnostic_line.h"
 
 #include <cstdio>
 

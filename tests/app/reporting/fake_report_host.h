@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/error_reporter.h"
+#include "app/reporting/reporter.h"
 
 namespace tetraeder::test {
 

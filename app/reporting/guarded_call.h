@@ -1,11 +1,11 @@
-#ifndef TETRAEDER_APP_GUARDED_CALL_H
-#define TETRAEDER_APP_GUARDED_CALL_H
+#ifndef TETRAEDER_APP_REPORTING_GUARDED_CALL_H
+#define TETRAEDER_APP_REPORTING_GUARDED_CALL_H
 
 #include <exception>
 #include <type_traits>
 #include <utility>
 
-#include "app/report_error.h"
+#include "app/reporting/report_error.h"
 
 namespace tetraeder {
 
@@ -48,4 +48,4 @@ noexcept {
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_GUARDED_CALL_H
+#endif  // TETRAEDER_APP_REPORTING_GUARDED_CALL_H

@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_ERROR_DISPLAY_TEXT_H
-#define TETRAEDER_APP_ERROR_DISPLAY_TEXT_H
+#ifndef TETRAEDER_APP_REPORTING_DRAWN_MESSAGE_H
+#define TETRAEDER_APP_REPORTING_DRAWN_MESSAGE_H
 
 // How the error dialog draws its text. The message quotes whatever the user
 // typed or pasted, and that must not be able to pass for the dialog's own
@@ -34,4 +34,4 @@ std::string ErrorDisplayText(std::string_view composedText);
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_ERROR_DISPLAY_TEXT_H
+#endif  // TETRAEDER_APP_REPORTING_DRAWN_MESSAGE_H

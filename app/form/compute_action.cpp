@@ -1,4 +1,4 @@
-#include "app/compute_action.h"
+#include "app/form/compute_action.h"
 
 #include "measures/measures.h"
 #include "numtext/numtext.h"

@@ -1,7 +1,7 @@
 // The compute action without a window: the three result texts of an edge
 // length's text, under the regional separators, and its errors.
 
-#include "app/compute_action.h"
+#include "app/form/compute_action.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_COMPUTE_ACTION_H
-#define TETRAEDER_APP_COMPUTE_ACTION_H
+#ifndef TETRAEDER_APP_FORM_COMPUTE_ACTION_H
+#define TETRAEDER_APP_FORM_COMPUTE_ACTION_H
 
 // The work of "Berechne", without the window: the edge length's text in,
 // the three result fields' texts out. Each window's b_berechneClick reads
@@ -26,4 +26,4 @@ ResultTexts ComputeResultTexts(std::string_view edgeText);
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_COMPUTE_ACTION_H
+#endif  // TETRAEDER_APP_FORM_COMPUTE_ACTION_H

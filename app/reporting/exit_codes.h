@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_EXIT_CODES_H
-#define TETRAEDER_APP_EXIT_CODES_H
+#ifndef TETRAEDER_APP_REPORTING_EXIT_CODES_H
+#define TETRAEDER_APP_REPORTING_EXIT_CODES_H
 
 namespace tetraeder {
 
@@ -13,4 +13,4 @@ inline constexpr int kExitCodeStartupFailure = 217;
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_EXIT_CODES_H
+#endif  // TETRAEDER_APP_REPORTING_EXIT_CODES_H

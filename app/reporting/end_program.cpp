@@ -1,4 +1,4 @@
-#include "app/end_program.h"
+#include "app/reporting/end_program.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_ERROR_REPORTER_H
-#define TETRAEDER_APP_ERROR_REPORTER_H
+#ifndef TETRAEDER_APP_REPORTING_REPORTER_H
+#define TETRAEDER_APP_REPORTING_REPORTER_H
 
 // What happens to an error that escapes an event handler, decided once for
 // every window toolkit: the toolkit supplies the dialog and the few facts
@@ -92,4 +92,4 @@ int StartupFailure(std::string_view reason);
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_ERROR_REPORTER_H
+#endif  // TETRAEDER_APP_REPORTING_REPORTER_H

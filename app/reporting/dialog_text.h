@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_ERROR_TEXT_H
-#define TETRAEDER_APP_ERROR_TEXT_H
+#ifndef TETRAEDER_APP_REPORTING_DIALOG_TEXT_H
+#define TETRAEDER_APP_REPORTING_DIALOG_TEXT_H
 
 // The text of the error dialog, built from an error's message. Plain
 // concatenation only: nothing in a message is ever read as a format, so a
@@ -35,4 +35,4 @@ std::string ErrorDialogText(std::string_view rawMessage);
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_ERROR_TEXT_H
+#endif  // TETRAEDER_APP_REPORTING_DIALOG_TEXT_H

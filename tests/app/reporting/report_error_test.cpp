@@ -2,7 +2,7 @@
 // error to the running application's reporter and never throws, and
 // GuardedCall runs a handler so that nothing escapes it.
 
-#include "app/report_error.h"
+#include "app/reporting/report_error.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "app/guarded_call.h"
+#include "app/reporting/guarded_call.h"
 #include "errors/exceptions.h"
 #include "fake_report_host.h"
 

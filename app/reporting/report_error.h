@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_REPORT_ERROR_H
-#define TETRAEDER_APP_REPORT_ERROR_H
+#ifndef TETRAEDER_APP_REPORTING_REPORT_ERROR_H
+#define TETRAEDER_APP_REPORTING_REPORT_ERROR_H
 
 #include <exception>
 
@@ -16,4 +16,4 @@ void ReportError(std::exception_ptr error) noexcept;
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_REPORT_ERROR_H
+#endif  // TETRAEDER_APP_REPORTING_REPORT_ERROR_H

@@ -1,7 +1,7 @@
 // The screen-free rules behind the error dialog, one table: the message as
 // UTF-8, its full stop, the whole text of the dialog, and its title.
 
-#include "app/error_text.h"
+#include "app/reporting/dialog_text.h"
 
 #include <gtest/gtest.h>
 

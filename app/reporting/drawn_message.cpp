@@ -1,8 +1,8 @@
-#include "app/error_display_text.h"
+#include "app/reporting/drawn_message.h"
 
 #include <cstdio>
 
-#include "app/error_text.h"
+#include "app/reporting/dialog_text.h"
 #include "numtext/utf8.h"
 
 namespace tetraeder {

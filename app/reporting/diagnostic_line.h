@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_DIAGNOSTIC_H
-#define TETRAEDER_APP_DIAGNOSTIC_H
+#ifndef TETRAEDER_APP_REPORTING_DIAGNOSTIC_LINE_H
+#define TETRAEDER_APP_REPORTING_DIAGNOSTIC_LINE_H
 
 // The program's one way of telling a developer what the user is not shown:
 // a single line "<application title>: <text>" on stderr.
@@ -20,4 +20,4 @@ void WriteDiagnostic(std::string_view text);
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_DIAGNOSTIC_H
+#endif  // TETRAEDER_APP_REPORTING_DIAGNOSTIC_LINE_H

@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_FORM_H
-#define TETRAEDER_APP_FORM_H
+#ifndef TETRAEDER_APP_FORM_FORM_H
+#define TETRAEDER_APP_FORM_FORM_H
 
 // The calculator's window as facts both window toolkits build it from: the
 // title, the frame's place, the client area's size, and the eleven controls
@@ -109,4 +109,4 @@ const FormControl& FormControlOf(int id);
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_FORM_H
+#endif  // TETRAEDER_APP_FORM_FORM_H

@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_PLACEMENT_H
-#define TETRAEDER_APP_PLACEMENT_H
+#ifndef TETRAEDER_APP_FORM_PLACEMENT_H
+#define TETRAEDER_APP_FORM_PLACEMENT_H
 
 // Where the window's frame goes on the screen: at its designed place when
 // the whole window fits the area of the screen that windows may use there
@@ -25,4 +25,4 @@ ScreenPoint PlaceFrameOnArea(const ScreenRect& frame, const ScreenRect& area);
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_PLACEMENT_H
+#endif  // TETRAEDER_APP_FORM_PLACEMENT_H

@@ -1,7 +1,7 @@
 // The form's facts hold together: the tab order, the ids, no overlaps, the
 // edges that line up, the yellow result fields and the fonts.
 
-#include "app/form.h"
+#include "app/form/form.h"
 
 #include <gtest/gtest.h>
 

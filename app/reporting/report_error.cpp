@@ -1,9 +1,9 @@
-#include "app/report_error.h"
+#include "app/reporting/report_error.h"
 
-#include "app/diagnostic.h"
-#include "app/end_program.h"
-#include "app/error_reporter.h"
-#include "app/exit_codes.h"
+#include "app/reporting/diagnostic_line.h"
+#include "app/reporting/end_program.h"
+#include "app/reporting/exit_codes.h"
+#include "app/reporting/reporter.h"
 
 namespace tetraeder {
 

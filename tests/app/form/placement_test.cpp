@@ -1,7 +1,7 @@
 // The placement rule: the frame stays at its designed place when it fits
 // the work area and otherwise moves the least distance onto it.
 
-#include "app/placement.h"
+#include "app/form/placement.h"
 
 #include <gtest/gtest.h>
 

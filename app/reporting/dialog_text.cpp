@@ -1,4 +1,4 @@
-#include "app/error_text.h"
+#include "app/reporting/dialog_text.h"
 
 #include "app/ansi_text.h"
 #include "numtext/utf8.h"

@@ -1,5 +1,5 @@
-#ifndef TETRAEDER_APP_END_PROGRAM_H
-#define TETRAEDER_APP_END_PROGRAM_H
+#ifndef TETRAEDER_APP_REPORTING_END_PROGRAM_H
+#define TETRAEDER_APP_REPORTING_END_PROGRAM_H
 
 namespace tetraeder {
 
@@ -12,4 +12,4 @@ namespace tetraeder {
 
 }  // namespace tetraeder
 
-#endif  // TETRAEDER_APP_END_PROGRAM_H
+#endif  // TETRAEDER_APP_REPORTING_END_PROGRAM_H

@@ -2,14 +2,14 @@
 // shown, never obeyed, and the fixed lines always the last two lines of
 // their own, drawn left to right.
 
-#include "app/error_display_text.h"
+#include "app/reporting/drawn_message.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/error_text.h"
+#include "app/reporting/dialog_text.h"
 
 namespace tetraeder {
 namespace {

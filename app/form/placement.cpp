@@ -1,4 +1,4 @@
-#include "app/placement.h"
+#include "app/form/placement.h"
 
 namespace tetraeder {
 
