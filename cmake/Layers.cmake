@@ -18,7 +18,7 @@
 # included) against those rules, so an include that breaks them stops the
 # build.
 
-set(TETRAEDER_LAYER_FOLDERS errors fp measures numtext app app/qt app/win32)
+set(TETRAEDER_LAYER_FOLDERS errors encoding fp measures numtext app app/qt app/win32)
 set(TETRAEDER_CHECK_LAYER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/check_layer.cmake)
 
 # tetraeder_layer_of(<out> <folder>): the layer that <folder> (relative to

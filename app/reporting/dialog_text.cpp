@@ -1,7 +1,6 @@
 #include "app/reporting/dialog_text.h"
 
-#include "app/ansi_text.h"
-#include "numtext/utf8.h"
+#include "encoding/encoding.h"
 
 namespace tetraeder {
 

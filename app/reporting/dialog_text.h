@@ -21,7 +21,7 @@ inline constexpr std::string_view kCancelButtonCaption = "Cancel";
 
 // The message as UTF-8: unchanged when it is valid UTF-8, otherwise read as
 // text of the system's ANSI code page (on Linux Latin-1, one character per
-// byte: ansi_text.h) and converted.
+// byte: AnsiTextAsUtf8) and converted.
 std::string MessageAsUtf8(std::string_view message);
 
 // Appends "." unless the message is empty or already ends with one.

@@ -3,27 +3,10 @@
 #include <cstdio>
 
 #include "app/reporting/dialog_text.h"
-#include "numtext/utf8.h"
+#include "encoding/encoding.h"
 
 namespace tetraeder {
 namespace {
-
-// The next character of `text` from `pos` (advanced past it); U+FFFD and one
-// byte for anything that is not UTF-8.
-char32_t NextCharacter(std::string_view text, std::size_t& pos) {
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-  if (length > 1 && pos + length <= text.size() && utf8::IsValid(text.substr(pos, length))) {
-    char32_t c = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-      c = (c << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
-    }
-    pos += length;
-    return c;
-  }
-  ++pos;
-  return lead < 0x80 ? lead : U'\uFFFD';
-}
 
 bool HasNoPicture(char32_t c) {
   return (c >= 0x80 && c <= 0x9F) ||      // C1 controls, NEL
@@ -39,9 +22,9 @@ bool HasNoPicture(char32_t c) {
 std::string VisibleControls(std::string_view message) {
   std::string shown;
   shown.reserve(message.size());
-  for (std::size_t pos = 0; pos < message.size();) {
-    const std::size_t start = pos;
-    const char32_t c = NextCharacter(message, pos);
+  for (std::string_view rest = message; !rest.empty();) {
+    const utf8::Decoded decoded = utf8::DecodeFirst(rest);
+    const char32_t c = decoded.character;
     if (c < 0x20) {
       shown += utf8::Encode(0x2400 + c).View();
     } else if (c == 0x7F) {
@@ -50,11 +33,13 @@ std::string VisibleControls(std::string_view message) {
       char code[16];
       std::snprintf(code, sizeof code, "[U+%04X]", static_cast<unsigned>(c));
       shown += code;
-    } else if (c == U'\uFFFD' && message.substr(start, pos - start) != "\uFFFD") {
+    } else if (c == U'\uFFFD' && decoded.size == 1) {
+      // A byte that is no UTF-8.
       shown += "\uFFFD";
     } else {
-      shown += message.substr(start, pos - start);
+      shown += rest.substr(0, decoded.size);
     }
+    rest.remove_prefix(decoded.size);
   }
   return shown;
 }

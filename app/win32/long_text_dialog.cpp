@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/reporting/dialog_text.h"
-#include "app/wide_text.h"
 #include "app/win32/dialog_owner.h"
 #include "app/win32/placement.h"
+#include "encoding/encoding.h"
 
 namespace tetraeder {
 

@@ -15,8 +15,8 @@
 
 #include <string>
 
-#include "app/wide_text.h"
 #include "app/win32/form_controls.h"
+#include "encoding/encoding.h"
 
 namespace {
 

@@ -9,7 +9,7 @@ cmake_minimum_required(VERSION 3.25)
 
 execute_process(
   COMMAND ${CMAKE_COMMAND} -DLAYER=${LAYER} -DALLOWED=${ALLOWED}
-          -DLAYERS=errors|fp|measures|numtext|app|app/qt|app/win32 -DTOOLKIT=${TOOLKIT}
+          -DLAYERS=errors|encoding|fp|measures|numtext|app|app/qt|app/win32 -DTOOLKIT=${TOOLKIT}
           -DFILES=${FILE} -P ${CHECK}
   RESULT_VARIABLE result
   OUTPUT_VARIABLE output

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/application_title.h"
+#include "encoding/encoding.h"
 
 namespace tetraeder {
 namespace {
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
     ErrorText, TextRules,
     ::testing::Values(
         // Valid UTF-8 stays (anything else: Latin1 below, and
-        // ansi_text_windows_test.cpp).
+        // tests/encoding/ansi_text_windows_test.cpp).
         RuleCase{"Utf8ValidStays", MessageAsUtf8, "L\xC3\xA4nge", "L\xC3\xA4nge"},
         // One full stop, unless the message is empty or has one.
         RuleCase{"FullStopAdded", FullStop, "Floating point overflow", "Floating point overflow."},
@@ -85,6 +86,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"\xC3\xA4\" is an invalid float." + kFixedLines}),
     [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 #endif
+
+// Bytes that are not UTF-8 are read as the platform reads its legacy
+// character set (its cases: Latin1 above, and per ANSI code page
+// tests/encoding/ansi_text_windows_test.cpp).
+TEST(ErrorText, MessagesThatAreNoUtf8AreReadAsThePlatformsLegacyText) {
+  for (const std::string bytes : {"Gr\xFC\xDF", "\x80\x85", "\xC3\xA4\xFF"}) {
+    EXPECT_EQ(MessageAsUtf8(bytes), AnsiTextAsUtf8(bytes));
+    EXPECT_NE(MessageAsUtf8(bytes), bytes);
+  }
+}
 
 TEST(ErrorDialogTitle, FallsBackToErrorForAnEmptyTitle) {
   EXPECT_EQ(ErrorDialogTitle(""), "Error");

@@ -1,9 +1,11 @@
+// The program's UTF-8 and the Windows API's UTF-16, each converted to the other
+// by Windows itself.
 #include <windows.h>
 
 #include <climits>
 #include <new>
 
-#include "app/wide_text.h"
+#include "encoding/encoding.h"
 
 namespace tetraeder {
 

@@ -1,6 +1,6 @@
 // Bytes that are not UTF-8 on Linux: Latin-1, each byte the character of
 // the same number, two UTF-8 bytes from 0x80 on.
-#include "app/ansi_text.h"
+#include "encoding/encoding.h"
 
 namespace tetraeder {
 

@@ -7,8 +7,7 @@
 #include <climits>
 #include <new>
 
-#include "app/ansi_text.h"
-#include "app/wide_text.h"
+#include "encoding/encoding.h"
 
 namespace tetraeder {
 

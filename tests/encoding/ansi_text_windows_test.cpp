@@ -1,8 +1,10 @@
-// On Windows, bytes of an error's message that are not UTF-8 are read in
-// the system's ANSI code page. Under Wine that code page follows the locale
+// On Windows, bytes that are not UTF-8 (an error's message) are read in the
+// system's ANSI code page. Under Wine that code page follows the locale
 // LANG names, so CTest runs these cases once per locale
 // (app_test.ansi_code_page.*), and TETRAEDER_ANSI_CODE_PAGE names the code
 // page the run must find; without it there is nothing to compare with.
+// (That the error dialog reads only a message that is no UTF-8 this way:
+// tests/app/reporting/dialog_text_test.cpp.)
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -10,7 +12,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/reporting/dialog_text.h"
+#include "encoding/encoding.h"
 
 namespace tetraeder {
 namespace {
@@ -42,11 +44,9 @@ TEST(AnsiText, MessagesThatAreNoUtf8AreReadInTheAnsiCodePage) {
     if (c.codePage != codePage) continue;
     any = true;
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(MessageAsUtf8(c.bytes), c.utf8);
+    EXPECT_EQ(AnsiTextAsUtf8(c.bytes), c.utf8);
   }
   EXPECT_TRUE(any) << "no case for code page " << codePage;
-  // Valid UTF-8 is never read in the code page.
-  EXPECT_EQ(MessageAsUtf8("L\xC3\xA4nge"), "L\xC3\xA4nge");
 }
 
 }  // namespace

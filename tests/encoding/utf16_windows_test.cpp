@@ -1,11 +1,11 @@
 // UTF-8 and UTF-16 both ways: the field's text reaches the core as UTF-8 and
 // the results come back unchanged.
 
-#include "app/wide_text.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "encoding/encoding.h"
 
 namespace tetraeder {
 namespace {
