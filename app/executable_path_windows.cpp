@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/executable_path.h"
-#include "app/wide_text.h"
+#include "encoding/encoding.h"
 
 namespace tetraeder {
 

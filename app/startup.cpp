@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "app/diagnostic.h"
-#include "app/error_reporter.h"
+#include "app/reporting/diagnostic_line.h"
+#include "app/reporting/reporter.h"
 #include "errors/exceptions.h"
 #include "fp/float_environment.h"
 #include "numtext/numtext.h"

@@ -31,7 +31,7 @@ const QString& Megabyte() {
 // The input field holds the megabyte, as a paste with Ctrl+A, Ctrl+V leaves it.
 void PasteMegabyte(TfMain* w) {
   QGuiApplication::clipboard()->setText(Megabyte());
-  QTest::mouseClick(w->e_eingabe, Qt::LeftButton);
+  QTest::mouseClick(ControlsOf(w).e_eingabe, Qt::LeftButton);
   Key(w, Qt::Key_A, Qt::ControlModifier);
   Key(w, Qt::Key_V, Qt::ControlModifier);
   QCoreApplication::processEvents();
@@ -48,20 +48,22 @@ qint64 ComputeUntilDialogNs(TfMain* w) {
         Key(dialog, Qt::Key_Return);
       },
       kHangGuardMs, 0);
+  QPushButton* compute = ControlsOf(w).b_berechne;
   clock.start();
-  QTest::mouseClick(w->b_berechne, Qt::LeftButton);
+  QTest::mouseClick(compute, Qt::LeftButton);
   return shownNs;
 }
 
 void PasteIntoTheField(benchmark::State& state) {
   std::unique_ptr<TfMain> w(ShowMainWindow());
+  const WindowControls form = ControlsOf(w.get());
   for (auto _ : state) {
     state.PauseTiming();
-    w->e_eingabe->setText(QStringLiteral("0"));
+    form.e_eingabe->setText(QStringLiteral("0"));
     state.ResumeTiming();
     PasteMegabyte(w.get());
   }
-  if (w->e_eingabe->text() != Megabyte()) state.SkipWithError("the paste did not arrive");
+  if (form.e_eingabe->text() != Megabyte()) state.SkipWithError("the paste did not arrive");
 }
 
 void ClickToDialog(benchmark::State& state) {
@@ -81,6 +83,7 @@ void ClickToDialog(benchmark::State& state) {
 // selects the whole megabyte), types 7 and computes.
 void BackToWorkAfterOk(benchmark::State& state) {
   std::unique_ptr<TfMain> w(ShowMainWindow());
+  const WindowControls form = ControlsOf(w.get());
   for (auto _ : state) {
     state.PauseTiming();
     PasteMegabyte(w.get());
@@ -89,11 +92,11 @@ void BackToWorkAfterOk(benchmark::State& state) {
     bool looped = false;
     QTimer::singleShot(0, [&looped] { looped = true; });
     while (!looped) QCoreApplication::processEvents();
-    QTest::mouseClick(w->e_eingabe, Qt::LeftButton);
+    QTest::mouseClick(form.e_eingabe, Qt::LeftButton);
     QTest::keyClick(w->windowHandle(), '7');
-    QTest::mouseClick(w->b_berechne, Qt::LeftButton);
+    QTest::mouseClick(form.b_berechne, Qt::LeftButton);
     QCoreApplication::processEvents();
-    if (!dialogShown || w->e_eingabe->text() != QStringLiteral("7")) {
+    if (!dialogShown || form.e_eingabe->text() != QStringLiteral("7")) {
       state.SkipWithError("the window did not get back to work");
       break;
     }

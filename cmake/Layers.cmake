@@ -2,8 +2,14 @@
 # folder may include only its own headers and those of the layers its
 # library links directly:
 #
-#   errors <- fp <- {measures, numtext} <- app <- {app/qt, app/win32}
+#   errors <- fp <- {measures, numtext}
+#   encoding <- numtext
+#   {errors, fp, measures, numtext, encoding} <- app <- {app/qt, app/win32}
 #
+# errors/, fp/, measures/, numtext/ and encoding/ are the numeric core.
+# Among themselves its layers include whatever the layers they link hold;
+# the layers above it include of the core only its public headers
+# (TETRAEDER_CORE_PUBLIC_HEADERS).
 # app/ is what both windows share; app/qt/ (Qt Widgets) and app/win32/ (the
 # Windows API) each hold one window toolkit's code. Neither toolkit library
 # links the other, so neither may include the other's headers, and app/
@@ -18,7 +24,12 @@
 # included) against those rules, so an include that breaks them stops the
 # build.
 
-set(TETRAEDER_LAYER_FOLDERS errors fp measures numtext app app/qt app/win32)
+set(TETRAEDER_LAYER_FOLDERS errors encoding fp measures numtext app app/qt app/win32)
+# The numeric core's public headers, one or more for each of its layers:
+# the core's layers are the folders these lie in.
+set(TETRAEDER_CORE_PUBLIC_HEADERS
+    errors/exceptions.h encoding/encoding.h fp/float_environment.h measures/measures.h
+    numtext/numtext.h)
 set(TETRAEDER_CHECK_LAYER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/check_layer.cmake)
 
 # tetraeder_layer_of(<out> <folder>): the layer that <folder> (relative to
@@ -79,10 +90,12 @@ function(tetraeder_layer target)
   string(REPLACE ";" "|" files_arg "${files}")
   string(REPLACE ";" "|" allowed_arg "${allowed}")
   string(REPLACE ";" "|" layers_arg "${TETRAEDER_LAYER_FOLDERS}")
+  string(REPLACE ";" "|" public_arg "${TETRAEDER_CORE_PUBLIC_HEADERS}")
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.layer-checked)
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -DLAYER=${layer} -DALLOWED=${allowed_arg}
-            -DLAYERS=${layers_arg} -DTOOLKIT=${toolkit} -DFILES=${files_arg} -DSTAMP=${stamp}
+            -DLAYERS=${layers_arg} -DPUBLIC=${public_arg} -DTOOLKIT=${toolkit}
+            -DFILES=${files_arg} -DSTAMP=${stamp}
             -P ${TETRAEDER_CHECK_LAYER_SCRIPT}
     DEPENDS ${files} ${TETRAEDER_CHECK_LAYER_SCRIPT}
     COMMENT "Checking what ${layer}/ includes"

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "encoding/encoding.h"
 #include "numtext/numtext.h"
-#include "numtext/utf8.h"
 
 namespace tetraeder {
 namespace {

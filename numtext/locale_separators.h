@@ -2,7 +2,6 @@
 #define TETRAEDER_NUMTEXT_LOCALE_SEPARATORS_H
 
 #include <optional>
-#include <string_view>
 
 #include "numtext/numtext.h"
 
@@ -24,10 +23,6 @@ LocaleSeparators ReadLocaleSeparators();
 // read; an empty decimal item keeps "." (a number needs one), an empty
 // thousands item gives 0, no grouping.
 TFormatSettings ChooseSeparators(const LocaleSeparators& items);
-
-// The first character of a UTF-16 item: a surrogate pair joined into one
-// character, 0 for an empty item, no value for a lone surrogate.
-std::optional<char32_t> FirstCharacterOfUtf16(std::u16string_view item);
 
 }  // namespace tetraeder
 

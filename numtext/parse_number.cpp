@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string>
 
+#include "encoding/encoding.h"
 #include "fp/float_steps.h"
 #include "numtext/numtext.h"
 #include "numtext/powers_of_ten.h"
-#include "numtext/utf8.h"
 
 namespace tetraeder {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "encoding/encoding.h"
 #include "numtext/locale_separators.h"
 
 namespace tetraeder {

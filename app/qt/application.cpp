@@ -3,16 +3,15 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWindow>
-#include <exception>
 
 #include "app/application_title.h"
-#include "app/end_program.h"
 #include "app/qt/application_icon.h"
 #include "app/qt/clipboard_handover.h"
 #include "app/qt/error_dialog.h"
 #include "app/qt/main_window.h"
 #include "app/qt/qt_translations.h"
-#include "app/report_error.h"
+#include "app/reporting/end_program.h"
+#include "app/reporting/guarded_call.h"
 
 namespace tetraeder {
 namespace {
@@ -100,14 +99,8 @@ void Application::Terminate() {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-  std::exception_ptr error;
-  try {
-    return QApplication::notify(receiver, event);
-  } catch (...) {
-    error = std::current_exception();
-  }
-  ReportError(error);
-  return true;
+  // An event whose delivery ended in a reported error counts as handled.
+  return GuardedCall([&] { return QApplication::notify(receiver, event); }, true);
 }
 
 void Application::CancelMouseMode() {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/error_reporter.h"
+#include "app/reporting/reporter.h"
 
 namespace tetraeder {
 

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "app/form.h"
+#include "app/form/form.h"
 #include "app/qt/close_glyph.h"
 
 namespace tetraeder {

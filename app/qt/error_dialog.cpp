@@ -16,8 +16,8 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include "app/error_display_text.h"
-#include "app/error_text.h"
+#include "app/reporting/dialog_text.h"
+#include "app/reporting/drawn_message.h"
 
 namespace tetraeder {
 namespace {

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "app/error_reporter.h"
+#include "app/reporting/reporter.h"
 
 class QLabel;
 class QPushButton;

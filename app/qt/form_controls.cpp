@@ -5,7 +5,7 @@
 #include <QPalette>
 #include <QStringList>
 
-#include "app/form.h"
+#include "app/form/form.h"
 #include "app/qt/placement.h"
 #include "ui_main_window.h"
 

@@ -2,7 +2,7 @@
 #define TETRAEDER_APP_QT_FORM_CONTROLS_H
 
 // The form's controls in Qt: the Designer form main_window.ui (held to the
-// shared form facts, app/form.h, by a test) and what its labels and fields
+// shared form facts, app/form/form.h, by a test) and what its labels and fields
 // do on their own besides what it stores: the pixel-sized control font,
 // labels sized to their text, fields as high as their font, black text on
 // the yellow result fields, selections that stay hidden while the window is

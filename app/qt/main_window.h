@@ -14,8 +14,9 @@ class KeyboardRules;
 // The calculator window. Its controls are the fields of the form
 // main_window.ui: BitBtn1, b_berechne, e_eingabe, e_vol, e_seitenf,
 // e_oberf, Label1 to Label5. All sit at fixed pixel positions; resizing the
-// window moves none of them.
-class TfMain : public QWidget, public Ui::TfMain {
+// window moves none of them. The form is the window's own: code outside it
+// finds a control by its object name, the control's name in the form.
+class TfMain : public QWidget, private Ui::TfMain {
   Q_OBJECT
 
  public:

@@ -2,7 +2,7 @@
 #define TETRAEDER_APP_QT_PLACEMENT_H
 
 // The window's place on the screen in Qt: the placement rule of
-// app/placement.h on the available area of the screen at the designed place.
+// app/form/placement.h on the available area of the screen at the designed place.
 
 #include <QPoint>
 #include <QRect>

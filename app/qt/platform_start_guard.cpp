@@ -3,8 +3,8 @@
 #include <QString>
 #include <cstdio>
 
-#include "app/end_program.h"
-#include "app/error_reporter.h"
+#include "app/reporting/end_program.h"
+#include "app/reporting/reporter.h"
 
 namespace tetraeder {
 

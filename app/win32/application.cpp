@@ -1,13 +1,13 @@
 #include "app/win32/application.h"
 
 #include "app/application_title.h"
-#include "app/end_program.h"
-#include "app/exit_codes.h"
-#include "app/wide_text.h"
+#include "app/reporting/end_program.h"
+#include "app/reporting/exit_codes.h"
 #include "app/win32/common_controls.h"
 #include "app/win32/error_dialog.h"
 #include "app/win32/main_window.h"
 #include "app/win32/message_loop.h"
+#include "encoding/encoding.h"
 
 namespace tetraeder {
 

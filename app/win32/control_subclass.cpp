@@ -2,8 +2,8 @@
 
 #include <windowsx.h>
 
-#include "app/form.h"
-#include "app/guarded_call.h"
+#include "app/form/form.h"
+#include "app/reporting/guarded_call.h"
 #include "app/win32/common_controls.h"
 #include "app/win32/keyboard_cues.h"
 #include "app/win32/keyboard_rules.h"

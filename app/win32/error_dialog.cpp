@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "app/error_text.h"
-#include "app/wide_text.h"
+#include "app/reporting/dialog_text.h"
 #include "app/win32/common_controls.h"
 #include "app/win32/dialog_copy.h"
 #include "app/win32/dialog_owner.h"
 #include "app/win32/long_text_dialog.h"
+#include "encoding/encoding.h"
 
 namespace tetraeder {
 

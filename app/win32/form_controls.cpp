@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/wide_text.h"
 #include "app/win32/placement.h"
+#include "encoding/encoding.h"
 #include "errors/exceptions.h"
 
 namespace tetraeder {

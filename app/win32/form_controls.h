@@ -2,7 +2,7 @@
 #define TETRAEDER_APP_WIN32_FORM_CONTROLS_H
 
 // The form's controls in the Windows API, built from the shared form facts
-// (app/form.h): each kind's window class and styles, the two fonts, the
+// (app/form/form.h): each kind's window class and styles, the two fonts, the
 // controls themselves and their colours. The main window and the start-up
 // floor build their controls with this same code.
 
@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "app/form.h"
+#include "app/form/form.h"
 
 namespace tetraeder {
 

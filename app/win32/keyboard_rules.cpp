@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/form.h"
+#include "app/form/form.h"
 
 namespace tetraeder {
 

@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/error_text.h"
-#include "app/wide_text.h"
+#include "app/reporting/dialog_text.h"
 #include "app/win32/dialog_owner.h"
 #include "app/win32/placement.h"
+#include "encoding/encoding.h"
 
 namespace tetraeder {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/error_reporter.h"
+#include "app/reporting/reporter.h"
 
 namespace tetraeder {
 

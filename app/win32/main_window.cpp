@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "app/compute_action.h"
-#include "app/wide_text.h"
+#include "app/form/compute_action.h"
 #include "app/win32/application.h"
 #include "app/win32/close_button.h"
 #include "app/win32/control_subclass.h"
 #include "app/win32/keyboard_cues.h"
+#include "encoding/encoding.h"
 
 namespace tetraeder {
 

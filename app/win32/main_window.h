@@ -15,7 +15,7 @@ namespace tetraeder {
 // The window class of the main window.
 inline constexpr const wchar_t* kMainWindowClass = L"TfMain";
 
-// The calculator window: the eleven controls of the form (app/form.h) at
+// The calculator window: the eleven controls of the form (app/form/form.h) at
 // fixed pixel positions, owned by the application's window, so it has no
 // taskbar entry of its own. Resizing moves nothing.
 class TfMain : public Window {

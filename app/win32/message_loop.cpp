@@ -2,10 +2,9 @@
 
 #include <windows.h>
 
-#include <exception>
 #include <stdexcept>
 
-#include "app/report_error.h"
+#include "app/reporting/guarded_call.h"
 
 namespace tetraeder {
 
@@ -25,14 +24,8 @@ bool Pass() {
 }  // namespace
 
 void RunMessageLoop() {
-  for (;;) {
-    std::exception_ptr error;
-    try {
-      if (!Pass()) return;
-    } catch (...) {
-      error = std::current_exception();
-    }
-    if (error) ReportError(error);
+  // A pass that ended in a reported error counts as one that goes on.
+  while (GuardedCall(Pass, true)) {
   }
 }
 

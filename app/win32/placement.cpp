@@ -1,6 +1,6 @@
 #include "app/win32/placement.h"
 
-#include "app/placement.h"
+#include "app/form/placement.h"
 
 namespace tetraeder {
 

@@ -6,7 +6,7 @@
 namespace tetraeder {
 
 // The frame `frame` placed on the work area `work` by the placement rule of
-// app/placement.h (PlaceFrameOnArea), its size unchanged.
+// app/form/placement.h (PlaceFrameOnArea), its size unchanged.
 RECT PlaceOnWorkArea(const RECT& frame, const RECT& work);
 
 // The outer frame of a window of style `style` / `exStyle` whose client

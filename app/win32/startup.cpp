@@ -5,10 +5,10 @@
 
 #include "app/application_title.h"
 #include "app/startup.h"
-#include "app/wide_text.h"
 #include "app/win32/application.h"
 #include "app/win32/dialog_copy.h"
 #include "app/win32/system_library.h"
+#include "encoding/encoding.h"
 
 namespace tetraeder {
 

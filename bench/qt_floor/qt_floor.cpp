@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "app/form.h"
+#include "app/form/form.h"
 #include "app/qt/form_controls.h"
 #include "ui_main_window.h"
 

@@ -1,5 +1,5 @@
 // The Windows start-up floor: the least a Windows API program needs to show
-// the calculator's window. The same form facts (app/form.h) and the same
+// the calculator's window. The same form facts (app/form/form.h) and the same
 // code that builds the calculator's controls (app/win32/form_controls.h), the same
 // place on the work area, the same fonts and yellow result fields, and the
 // same manifest (common controls 6); nothing else: no number settings, no
@@ -15,8 +15,8 @@
 
 #include <string>
 
-#include "app/wide_text.h"
 #include "app/win32/form_controls.h"
+#include "encoding/encoding.h"
 
 namespace {
 

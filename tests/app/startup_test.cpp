@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "app/error_reporter.h"
+#include "app/reporting/reporter.h"
 #include "errors/exceptions.h"
-#include "fake_report_host.h"
 #include "numtext/numtext.h"
+#include "reporting/fake_report_host.h"
 #include "support/scoped_format_settings.h"
 
 namespace tetraeder {

@@ -22,7 +22,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/error_reporter.h"
+#include "app/reporting/reporter.h"
 #include "app/win32/common_controls.h"
 #include "app/win32/error_dialog.h"
 

@@ -15,7 +15,7 @@
 
 #include <string_view>
 
-#include "app/form.h"
+#include "app/form/form.h"
 #include "app/win32/application.h"
 #include "app/win32/main_window.h"
 #include "app/win32/startup.h"

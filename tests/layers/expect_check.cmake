@@ -1,16 +1,17 @@
-# cmake -DLAYER=... -DALLOWED=... -DTOOLKIT=... -DFILE=<fixture> -DEXPECT=<regex>
-#       -DCHECK=<check_layer.cmake> -P expect_check.cmake
+# cmake -DLAYER=... -DALLOWED=... -DLAYERS=... -DPUBLIC=... -DTOOLKIT=...
+#       -DFILE=<fixture> -DEXPECT=<regex> -DCHECK=<check_layer.cmake>
+#       -P expect_check.cmake
 #
-# Runs the layer check on one fixture. With EXPECT empty the check must
+# Runs the layer check on one fixture, with the program's own layers and
+# core headers (LAYERS, PUBLIC). With EXPECT empty the check must
 # accept it; otherwise it must fail AND its message must match EXPECT. A
 # check that fails for another reason, or that passes, fails the test.
 
 cmake_minimum_required(VERSION 3.25)
 
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -DLAYER=${LAYER} -DALLOWED=${ALLOWED}
-          -DLAYERS=errors|fp|measures|numtext|app|app/qt|app/win32 -DTOOLKIT=${TOOLKIT}
-          -DFILES=${FILE} -P ${CHECK}
+  COMMAND ${CMAKE_COMMAND} -DLAYER=${LAYER} -DALLOWED=${ALLOWED} -DLAYERS=${LAYERS}
+          -DPUBLIC=${PUBLIC} -DTOOLKIT=${TOOLKIT} -DFILES=${FILE} -P ${CHECK}
   RESULT_VARIABLE result
   OUTPUT_VARIABLE output
   ERROR_VARIABLE output)

@@ -2,5 +2,5 @@
 // check must accept it.
 #include <QWidget>
 
-#include "app/form.h"
+#include "app/form/form.h"
 #include "app/qt/main_window.h"

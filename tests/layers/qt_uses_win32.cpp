@@ -2,5 +2,5 @@
 // layer check must reject both includes.
 #include <windows.h>
 
-#include "app/form.h"
+#include "app/form/form.h"
 #include "app/win32/main_window.h"

@@ -1,4 +1,4 @@
 // Shared code that uses Qt itself: the layer check must reject it.
 #include <QString>
 
-#include "app/form.h"
+#include "app/form/form.h"

@@ -2,4 +2,4 @@
 // check must reject it.
 #include <windows.h>
 
-#include "app/form.h"
+#include "app/form/form.h"

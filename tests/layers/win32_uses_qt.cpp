@@ -2,5 +2,5 @@
 // must reject both includes.
 #include <QWidget>
 
-#include "app/form.h"
+#include "app/form/form.h"
 #include "app/qt/application.h"

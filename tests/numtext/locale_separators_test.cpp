@@ -1,5 +1,6 @@
-// What becomes of the items the platform delivers: the fallbacks, the empty
-// items, and the decoding of a UTF-16 item (Windows) into one character.
+// What becomes of the items the platform delivers: the fallbacks and the
+// empty items. (A UTF-16 item's first character, as Windows delivers it:
+// tests/encoding/utf16_test.cpp.)
 #include "numtext/locale_separators.h"
 
 #include <gtest/gtest.h>
@@ -42,40 +43,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"EmptyDecimalKeepsThePoint", {0, U'.'}, U'.', U'.'},
                       ChoiceCase{"EmptyThousandMeansNoGrouping", {U',', 0}, U',', 0}),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
-
-struct Utf16Case {
-  const char* name;
-  std::u16string item;
-  std::optional<char32_t> first;
-};
-
-void PrintTo(const Utf16Case& c, std::ostream* os) { *os << c.name; }
-
-class Utf16Item : public ::testing::TestWithParam<Utf16Case> {};
-
-TEST_P(Utf16Item, GivesItsFirstCharacter) {
-  const std::optional<char32_t> first = FirstCharacterOfUtf16(GetParam().item);
-  ASSERT_EQ(first.has_value(), GetParam().first.has_value());
-  if (first) {
-    EXPECT_EQ(static_cast<std::uint32_t>(*first), static_cast<std::uint32_t>(*GetParam().first));
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Items, Utf16Item,
-    ::testing::Values(
-        Utf16Case{"Ascii", u",", U','}, Utf16Case{"Empty", u"", 0},
-        Utf16Case{"NoBreakSpace", u"\u00A0", U'\u00A0'},
-        Utf16Case{"OnlyTheFirstOfSeveral", u"'.", U'\''},
-        Utf16Case{"LastBmpCharacter", u"\uFFFD", U'\uFFFD'},
-        // A character beyond the BMP comes as a surrogate pair.
-        Utf16Case{"SurrogatePairJoined", u"\U0001D7CE", U'\U0001D7CE'},
-        Utf16Case{"HighestCharacter", u"\U0010FFFF", U'\U0010FFFF'},
-        Utf16Case{"FirstPairOfTwo", u"\U00010000x", U'\U00010000'},
-        Utf16Case{"LoneHighSurrogate", std::u16string(1, char16_t{0xD800}), std::nullopt},
-        Utf16Case{"HighSurrogateThenLetter", std::u16string{char16_t{0xDBFF}, u'a'}, std::nullopt},
-        Utf16Case{"LoneLowSurrogate", std::u16string(1, char16_t{0xDC00}), std::nullopt}),
-    [](const ::testing::TestParamInfo<Utf16Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tetraeder

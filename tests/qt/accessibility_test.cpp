@@ -49,9 +49,13 @@ class AccessibilityTest : public QObject {
 
  private:
   std::unique_ptr<TfMain> w;
+  WindowControls form{};  // the controls of w
 
  private Q_SLOTS:
-  void init() { w.reset(ShowMainWindow()); }
+  void init() {
+    w.reset(ShowMainWindow());
+    form = ControlsOf(w.get());
+  }
   void cleanup() { w.reset(); }
 
   void fieldsAreNamedAndLabelledByTheirLabels_data() {
@@ -96,18 +100,18 @@ class AccessibilityTest : public QObject {
   }
 
   void buttonsAreNamedByTheirCaptions() {
-    QCOMPARE(Accessible(w->b_berechne)->role(), QAccessible::Button);
-    QCOMPARE(Accessible(w->b_berechne)->text(QAccessible::Name), QStringLiteral("Berechne"));
-    QCOMPARE(Accessible(w->BitBtn1)->role(), QAccessible::Button);
-    QCOMPARE(Accessible(w->BitBtn1)->text(QAccessible::Name), QStringLiteral("Close"));
+    QCOMPARE(Accessible(form.b_berechne)->role(), QAccessible::Button);
+    QCOMPARE(Accessible(form.b_berechne)->text(QAccessible::Name), QStringLiteral("Berechne"));
+    QCOMPARE(Accessible(form.BitBtn1)->role(), QAccessible::Button);
+    QCOMPARE(Accessible(form.BitBtn1)->text(QAccessible::Name), QStringLiteral("Close"));
     // The title line labels nothing.
-    QVERIFY(Related(w->Label1, QAccessible::Labelled).isEmpty());
+    QVERIFY(Related(form.Label1, QAccessible::Labelled).isEmpty());
   }
 
   // A buddy would turn an ampersand into an underlined access key; the
   // labels have none, so each looks exactly like the same label alone.
   void labelsLookAsWithoutABuddy() {
-    for (QLabel* label : {w->Label2, w->Label3, w->Label4, w->Label5}) {
+    for (QLabel* label : {form.Label2, form.Label3, form.Label4, form.Label5}) {
       QVERIFY(label->buddy());
       QLabel alone(label->text());
       alone.setFont(label->font());
@@ -120,10 +124,10 @@ class AccessibilityTest : public QObject {
 
   // ... and no label gives Alt+letter a meaning: the focus stays put.
   void labelsAddNoAccessKeys() {
-    QVERIFY(FocusByTab(w.get(), w->b_berechne));
+    QVERIFY(FocusByTab(w.get(), form.b_berechne));
     for (const Qt::Key key : {Qt::Key_E, Qt::Key_K, Qt::Key_V, Qt::Key_S, Qt::Key_O}) {
       Key(w.get(), key, Qt::AltModifier);
-      QCOMPARE(QApplication::focusWidget(), w->b_berechne);
+      QCOMPARE(QApplication::focusWidget(), form.b_berechne);
     }
   }
 

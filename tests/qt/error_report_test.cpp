@@ -17,9 +17,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/guarded_call.h"
 #include "app/qt/startup.h"
-#include "app/report_error.h"
+#include "app/reporting/guarded_call.h"
+#include "app/reporting/report_error.h"
 #include "errors/exceptions.h"
 #include "numtext/numtext.h"
 #include "qt_test_support.h"
@@ -103,11 +103,11 @@ int Child(int argc, char** argv, const QString& name) {
 
   return RunProgram(argc, argv, [name, how] {
     DefaultFormatSettings = TFormatSettings{U'.', U','};
-    fMain->e_eingabe->setText(QStringLiteral("abc"));
+    ControlsOf(fMain).e_eingabe->setText(QStringLiteral("abc"));
     if (name == "non-exception") {
       Deliver([] { throw std::runtime_error("boom\nsecond line"); });
       Say(QStringLiteral("returned"));
-      fMain->BitBtn1->click();
+      ControlsOf(fMain).BitBtn1->click();
       return;
     }
     auto* watch = new DialogWatch([name, how](ErrorDialog* d) {
@@ -125,10 +125,10 @@ int Child(int argc, char** argv, const QString& name) {
         d->OkButton()->click();
       }
     });
-    QTest::mouseClick(fMain->b_berechne, Qt::LeftButton);
+    QTest::mouseClick(ControlsOf(fMain).b_berechne, Qt::LeftButton);
     Say(QStringLiteral("returned"));
     delete watch;
-    fMain->BitBtn1->click();
+    ControlsOf(fMain).BitBtn1->click();
   });
 }
 
@@ -139,25 +139,27 @@ class ErrorReportTest : public QObject {
 
  private:
   std::unique_ptr<TfMain> w;
+  WindowControls form{};  // the controls of w
   std::optional<ScopedFormatSettings> settings;
 
   void SetFields(const QString& input) {
-    w->e_eingabe->setText(input);
-    w->e_vol->setText(QStringLiteral("v-before"));
-    w->e_seitenf->setText(QStringLiteral("s-before"));
-    w->e_oberf->setText(QStringLiteral("o-before"));
+    form.e_eingabe->setText(input);
+    form.e_vol->setText(QStringLiteral("v-before"));
+    form.e_seitenf->setText(QStringLiteral("s-before"));
+    form.e_oberf->setText(QStringLiteral("o-before"));
   }
   void CheckFieldsUnchanged(const QString& input) {
-    QCOMPARE(w->e_eingabe->text(), input);
-    QCOMPARE(w->e_vol->text(), QStringLiteral("v-before"));
-    QCOMPARE(w->e_seitenf->text(), QStringLiteral("s-before"));
-    QCOMPARE(w->e_oberf->text(), QStringLiteral("o-before"));
+    QCOMPARE(form.e_eingabe->text(), input);
+    QCOMPARE(form.e_vol->text(), QStringLiteral("v-before"));
+    QCOMPARE(form.e_seitenf->text(), QStringLiteral("s-before"));
+    QCOMPARE(form.e_oberf->text(), QStringLiteral("o-before"));
   }
 
  private Q_SLOTS:
   void init() {
     settings.emplace(kPointSettings);
     w.reset(ShowMainWindow());
+    form = ControlsOf(w.get());
   }
   void cleanup() {
     w.reset();
@@ -190,7 +192,7 @@ class ErrorReportTest : public QObject {
       seen = Inspect(d);
       d->OkButton()->click();
     });
-    QTest::mouseClick(w->b_berechne, Qt::LeftButton);
+    QTest::mouseClick(form.b_berechne, Qt::LeftButton);
     QCOMPARE(watch.Shown(), 1);
     QCOMPARE(seen.title, QStringLiteral("error_report_test"));
     QCOMPARE(seen.text, firstLine + FixedLines());
@@ -206,7 +208,7 @@ class ErrorReportTest : public QObject {
     QVERIFY(!VisibleErrorDialog());
     CheckFieldsUnchanged(input);
     QVERIFY(w->isActiveWindow());
-    QCOMPARE(QApplication::focusWidget(), w->b_berechne);
+    QCOMPARE(QApplication::focusWidget(), form.b_berechne);
   }
 
   void okAnswers_data() {
@@ -232,10 +234,10 @@ class ErrorReportTest : public QObject {
         Key(d, Qt::Key_O, Qt::AltModifier);
       }
     });
-    QTest::mouseClick(w->b_berechne, Qt::LeftButton);
+    QTest::mouseClick(form.b_berechne, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!VisibleErrorDialog(), kHangGuardMs);
     // The same error again: a second dialog, identical to the first.
-    QTest::mouseClick(w->b_berechne, Qt::LeftButton);
+    QTest::mouseClick(form.b_berechne, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!VisibleErrorDialog(), kHangGuardMs);
     QCOMPARE(watch.Shown(), 2);
     QCOMPARE(texts.size(), 2);
@@ -247,7 +249,7 @@ class ErrorReportTest : public QObject {
   // release then reaches the button again and must not compute again.
   void enterThroughDialogDoesNotComputeAgain() {
     SetFields(QStringLiteral("abc"));
-    QVERIFY(FocusByTab(w.get(), w->b_berechne));
+    QVERIFY(FocusByTab(w.get(), form.b_berechne));
     DialogWatch watch([&](ErrorDialog* d) { KeyDown(d, Qt::Key_Return); });
     KeyDown(w.get(), Qt::Key_Return);
     KeyUp(w.get(), Qt::Key_Return);
@@ -256,7 +258,7 @@ class ErrorReportTest : public QObject {
     QTest::qWait(50);
     QCOMPARE(watch.Shown(), 1);
     QVERIFY(!VisibleErrorDialog());
-    QCOMPARE(QApplication::focusWidget(), w->b_berechne);
+    QCOMPARE(QApplication::focusWidget(), form.b_berechne);
   }
 
   // However long the quoted text, the dialog fits on the screen, and so do
@@ -282,7 +284,7 @@ class ErrorReportTest : public QObject {
       text = d->Text();
       QTest::mouseClick(d->OkButton(), Qt::LeftButton);
     });
-    QTest::mouseClick(w->b_berechne, Qt::LeftButton);
+    QTest::mouseClick(form.b_berechne, Qt::LeftButton);
     QCOMPARE(watch.Shown(), 1);
     QVERIFY(!VisibleErrorDialog());  // the click on OK reached it
     QCOMPARE(text, QStringLiteral("\"") + input + QStringLiteral("\" is an invalid float.") +
@@ -308,7 +310,7 @@ class ErrorReportTest : public QObject {
       stillOpen = d->isVisible();
       d->OkButton()->click();
     });
-    QTest::mouseClick(w->b_berechne, Qt::LeftButton);
+    QTest::mouseClick(form.b_berechne, Qt::LeftButton);
     QCOMPARE(copied, QStringLiteral("\"%s\" is an invalid float.") + FixedLines());
     QVERIFY(stillOpen);
   }
@@ -325,7 +327,7 @@ class ErrorReportTest : public QObject {
     QWidget* target = w->findChild<QWidget*>(focused);
     QVERIFY(FocusByTab(w.get(), target));
     DialogWatch watch([](ErrorDialog* d) { d->OkButton()->click(); });
-    w->b_berechne->click();  // as a program would, without moving the focus
+    form.b_berechne->click();  // as a program would, without moving the focus
     QCOMPARE(watch.Shown(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(w->isActiveWindow(), kHangGuardMs);
     QCOMPARE(QApplication::focusWidget(), target);
@@ -335,11 +337,11 @@ class ErrorReportTest : public QObject {
   void validInputAfterAnErrorComputes() {
     SetFields(QStringLiteral("abc"));
     DialogWatch watch([](ErrorDialog* d) { d->OkButton()->click(); });
-    QTest::mouseClick(w->b_berechne, Qt::LeftButton);
-    w->e_eingabe->setText(QStringLiteral("10"));
-    QTest::mouseClick(w->b_berechne, Qt::LeftButton);
+    QTest::mouseClick(form.b_berechne, Qt::LeftButton);
+    form.e_eingabe->setText(QStringLiteral("10"));
+    QTest::mouseClick(form.b_berechne, Qt::LeftButton);
     QCOMPARE(watch.Shown(), 1);
-    QCOMPARE(w->e_vol->text(), QStringLiteral("117.85"));
+    QCOMPARE(form.e_vol->text(), QStringLiteral("117.85"));
   }
 
   // Errors raised in any event handler, through the catch-all around event

@@ -1,9 +1,9 @@
 // The Designer form main_window.ui against the shared form facts
-// (app/form.h): every control's class, rectangle, text and tab position,
+// (app/form/form.h): every control's class, rectangle, text and tab position,
 // the yellow result fields, the title and the client size. A form edited in
 // Designer that drifts from the facts fails here.
 
-#include "app/form.h"
+#include "app/form/form.h"
 
 #include <QLabel>
 #include <QLineEdit>

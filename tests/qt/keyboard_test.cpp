@@ -22,6 +22,7 @@ class KeyboardTest : public QObject {
 
  private:
   std::unique_ptr<TfMain> w;
+  WindowControls form{};  // the controls of w
   std::unique_ptr<QSignalSpy> closed;
   std::optional<ScopedFormatSettings> settings;
 
@@ -30,14 +31,15 @@ class KeyboardTest : public QObject {
     QWidget* f = QApplication::focusWidget();
     return f ? f->objectName() : QStringLiteral("(none)");
   }
-  bool Computed() { return w->e_vol->text() == QStringLiteral("117.85"); }
+  bool Computed() { return form.e_vol->text() == QStringLiteral("117.85"); }
 
  private Q_SLOTS:
   void init() {
     settings.emplace(kPointSettings);
     w.reset(ShowMainWindow());
+    form = ControlsOf(w.get());
     closed = std::make_unique<QSignalSpy>(w.get(), &TfMain::Closed);
-    w->e_eingabe->setText(QStringLiteral("10"));
+    form.e_eingabe->setText(QStringLiteral("10"));
   }
   void cleanup() {
     closed.reset();
@@ -98,13 +100,13 @@ class KeyboardTest : public QObject {
   }
 
   void arrowsInFieldMoveTheCaret() {
-    w->e_eingabe->setText(QStringLiteral("12345"));
-    w->e_eingabe->setCursorPosition(2);
+    form.e_eingabe->setText(QStringLiteral("12345"));
+    form.e_eingabe->setCursorPosition(2);
     Key(w.get(), Qt::Key_Right);
-    QCOMPARE(w->e_eingabe->cursorPosition(), 3);
+    QCOMPARE(form.e_eingabe->cursorPosition(), 3);
     Key(w.get(), Qt::Key_Left);
     Key(w.get(), Qt::Key_Left);
-    QCOMPARE(w->e_eingabe->cursorPosition(), 1);
+    QCOMPARE(form.e_eingabe->cursorPosition(), 1);
     Key(w.get(), Qt::Key_Down);
     Key(w.get(), Qt::Key_Up);
     QCOMPARE(Focused(), QStringLiteral("e_eingabe"));
@@ -154,7 +156,7 @@ class KeyboardTest : public QObject {
   // A release whose press went elsewhere (another window, another control)
   // presses nothing.
   void enterReleaseAloneDoesNothing() {
-    QVERIFY(FocusByTab(w.get(), w->b_berechne));
+    QVERIFY(FocusByTab(w.get(), form.b_berechne));
     KeyUp(w.get(), Qt::Key_Return);
     QVERIFY(!Computed());
     // Pressed on one button, released on the other after the focus moved.
@@ -199,10 +201,10 @@ class KeyboardTest : public QObject {
   void escapeDoesNothing() {
     QFETCH(QString, where);
     QVERIFY(FocusByTab(w.get(), Control(where)));
-    const QString before = w->e_eingabe->text() + w->e_vol->text();
+    const QString before = form.e_eingabe->text() + form.e_vol->text();
     Key(w.get(), Qt::Key_Escape);
     QCOMPARE(Focused(), where);
-    QCOMPARE(w->e_eingabe->text() + w->e_vol->text(), before);
+    QCOMPARE(form.e_eingabe->text() + form.e_vol->text(), before);
     QVERIFY(w->isVisible());
     QCOMPARE(closed->count(), 0);
   }
@@ -216,12 +218,12 @@ class KeyboardTest : public QObject {
   void altCPressesCloseAnywhere() {
     QFETCH(QString, where);
     QVERIFY(FocusByTab(w.get(), Control(where)));
-    const QString before = w->e_eingabe->text();
+    const QString before = form.e_eingabe->text();
     Key(w.get(), Qt::Key_C, Qt::AltModifier);
     // At once, not after an animated press.
     QCOMPARE(closed->count(), 1);
     QVERIFY(!w->isVisible());
-    QCOMPARE(w->e_eingabe->text(), before);
+    QCOMPARE(form.e_eingabe->text(), before);
   }
 
   void plainCOnButton_data() {
@@ -246,38 +248,38 @@ class KeyboardTest : public QObject {
     QCOMPARE(w->isVisible(), !closes);
     QVERIFY(!Computed());
     if (where == "e_eingabe") {
-      QCOMPARE(w->e_eingabe->text(), QStringLiteral("10c"));  // an ordinary character
+      QCOMPARE(form.e_eingabe->text(), QStringLiteral("10c"));  // an ordinary character
     }
   }
 
   void typingReplacesTheSelection() {
-    QVERIFY(FocusByTab(w.get(), w->e_vol));
-    QCOMPARE(w->e_vol->selectedText(), QStringLiteral("0"));
+    QVERIFY(FocusByTab(w.get(), form.e_vol));
+    QCOMPARE(form.e_vol->selectedText(), QStringLiteral("0"));
     Key(w.get(), Qt::Key_4);
     Key(w.get(), Qt::Key_2);
-    QCOMPARE(w->e_vol->text(), QStringLiteral("42"));
+    QCOMPARE(form.e_vol->text(), QStringLiteral("42"));
   }
 
   void ctrlASelectsAll() {
-    QVERIFY(FocusByTab(w.get(), w->e_seitenf));
-    w->e_seitenf->setText(QStringLiteral("abc"));
-    w->e_seitenf->setCursorPosition(1);
+    QVERIFY(FocusByTab(w.get(), form.e_seitenf));
+    form.e_seitenf->setText(QStringLiteral("abc"));
+    form.e_seitenf->setCursorPosition(1);
     Key(w.get(), Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(w->e_seitenf->selectedText(), QStringLiteral("abc"));
+    QCOMPARE(form.e_seitenf->selectedText(), QStringLiteral("abc"));
   }
 
   void mouseClickOnButton() {
-    QTest::mousePress(w->b_berechne, Qt::LeftButton);
+    QTest::mousePress(form.b_berechne, Qt::LeftButton);
     QCOMPARE(Focused(), QStringLiteral("b_berechne"));
     QVERIFY(!Computed());
-    QTest::mouseRelease(w->b_berechne, Qt::LeftButton);
+    QTest::mouseRelease(form.b_berechne, Qt::LeftButton);
     QVERIFY(Computed());
   }
 
   void mouseReleasedOffTheButtonPressesNothing() {
-    QTest::mousePress(w->BitBtn1, Qt::LeftButton);
-    QTest::mouseMove(w->BitBtn1, QPoint(-40, -40));
-    QTest::mouseRelease(w->BitBtn1, Qt::LeftButton, {}, QPoint(-40, -40));
+    QTest::mousePress(form.BitBtn1, Qt::LeftButton);
+    QTest::mouseMove(form.BitBtn1, QPoint(-40, -40));
+    QTest::mouseRelease(form.BitBtn1, Qt::LeftButton, {}, QPoint(-40, -40));
     QCOMPARE(closed->count(), 0);
     QVERIFY(w->isVisible());
   }
@@ -285,19 +287,19 @@ class KeyboardTest : public QObject {
   // Auto-select.
 
   void focusByKeyboardSelectsWholeText() {
-    w->e_vol->setText(QStringLiteral("12345"));
+    form.e_vol->setText(QStringLiteral("12345"));
     // A partial selection from an earlier visit does not survive.
-    QVERIFY(FocusByTab(w.get(), w->e_vol));
-    w->e_vol->setSelection(1, 2);
+    QVERIFY(FocusByTab(w.get(), form.e_vol));
+    form.e_vol->setSelection(1, 2);
     Key(w.get(), Qt::Key_Tab);
     Key(w.get(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(Focused(), QStringLiteral("e_vol"));
-    QCOMPARE(w->e_vol->selectedText(), QStringLiteral("12345"));
-    QVERIFY(w->Keyboard()->AutoSelected(w->e_vol));
+    QCOMPARE(form.e_vol->selectedText(), QStringLiteral("12345"));
+    QVERIFY(w->Keyboard()->AutoSelected(form.e_vol));
   }
 
   void windowActivationSelectsWholeText() {
-    w->e_eingabe->setCursorPosition(1);
+    form.e_eingabe->setCursorPosition(1);
     auto* other = new QWidget;
     other->show();
     other->activateWindow();
@@ -306,67 +308,68 @@ class KeyboardTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(w.get(), kHangGuardMs));
     delete other;
     QCOMPARE(Focused(), QStringLiteral("e_eingabe"));
-    QCOMPARE(w->e_eingabe->selectedText(), QStringLiteral("10"));
+    QCOMPARE(form.e_eingabe->selectedText(), QStringLiteral("10"));
   }
 
   void clickIntoFieldSelectsOnRelease() {
-    w->e_oberf->setText(QStringLiteral("173.21"));
-    const QPoint inside(10, w->e_oberf->height() / 2);
-    QTest::mousePress(w->e_oberf, Qt::LeftButton, {}, inside);
+    form.e_oberf->setText(QStringLiteral("173.21"));
+    const QPoint inside(10, form.e_oberf->height() / 2);
+    QTest::mousePress(form.e_oberf, Qt::LeftButton, {}, inside);
     QCOMPARE(Focused(), QStringLiteral("e_oberf"));
-    QVERIFY(!w->e_oberf->hasSelectedText());
-    QTest::mouseRelease(w->e_oberf, Qt::LeftButton, {}, inside);
-    QCOMPARE(w->e_oberf->selectedText(), QStringLiteral("173.21"));
+    QVERIFY(!form.e_oberf->hasSelectedText());
+    QTest::mouseRelease(form.e_oberf, Qt::LeftButton, {}, inside);
+    QCOMPARE(form.e_oberf->selectedText(), QStringLiteral("173.21"));
 
     // Later clicks place the caret.
-    QTest::mouseClick(w->e_oberf, Qt::LeftButton, {}, QPoint(w->e_oberf->width() - 4, inside.y()));
-    QVERIFY(!w->e_oberf->hasSelectedText());
-    QTest::mouseClick(w->e_oberf, Qt::LeftButton, {}, inside);
-    QVERIFY(!w->e_oberf->hasSelectedText());
+    QTest::mouseClick(form.e_oberf, Qt::LeftButton, {},
+                      QPoint(form.e_oberf->width() - 4, inside.y()));
+    QVERIFY(!form.e_oberf->hasSelectedText());
+    QTest::mouseClick(form.e_oberf, Qt::LeftButton, {}, inside);
+    QVERIFY(!form.e_oberf->hasSelectedText());
 
     // Enter selects again.
     Key(w.get(), Qt::Key_Return);
-    QCOMPARE(w->e_oberf->selectedText(), QStringLiteral("173.21"));
+    QCOMPARE(form.e_oberf->selectedText(), QStringLiteral("173.21"));
 
     // Leaving the field clears its auto-select: the next click selects again.
     Key(w.get(), Qt::Key_Tab);
-    QVERIFY(!w->Keyboard()->AutoSelected(w->e_oberf));
-    QTest::mouseClick(w->e_oberf, Qt::LeftButton, {}, inside);
-    QCOMPARE(w->e_oberf->selectedText(), QStringLiteral("173.21"));
+    QVERIFY(!w->Keyboard()->AutoSelected(form.e_oberf));
+    QTest::mouseClick(form.e_oberf, Qt::LeftButton, {}, inside);
+    QCOMPARE(form.e_oberf->selectedText(), QStringLiteral("173.21"));
   }
 
   void releaseOutsideTheFieldSelectsNothing() {
-    const QPoint inside(10, w->e_vol->height() / 2);
-    const QPoint outside(w->e_vol->width() + 30, inside.y());
-    QTest::mousePress(w->e_vol, Qt::LeftButton, {}, inside);
-    QTest::mouseMove(w->e_vol, outside);
-    QTest::mouseRelease(w->e_vol, Qt::LeftButton, {}, outside);
+    const QPoint inside(10, form.e_vol->height() / 2);
+    const QPoint outside(form.e_vol->width() + 30, inside.y());
+    QTest::mousePress(form.e_vol, Qt::LeftButton, {}, inside);
+    QTest::mouseMove(form.e_vol, outside);
+    QTest::mouseRelease(form.e_vol, Qt::LeftButton, {}, outside);
     QCOMPARE(Focused(), QStringLiteral("e_vol"));
-    QVERIFY(!w->Keyboard()->AutoSelected(w->e_vol));
+    QVERIFY(!w->Keyboard()->AutoSelected(form.e_vol));
   }
 
   void closingAPopupMenuKeepsTheSelection() {
-    w->e_eingabe->setCursorPosition(1);
-    QVERIFY(!w->e_eingabe->hasSelectedText());
+    form.e_eingabe->setCursorPosition(1);
+    QVERIFY(!form.e_eingabe->hasSelectedText());
     QMenu menu;
     menu.addAction(QStringLiteral("Paste"));
-    menu.popup(w->e_eingabe->mapToGlobal(QPoint(5, 5)));
+    menu.popup(form.e_eingabe->mapToGlobal(QPoint(5, 5)));
     QTRY_VERIFY_WITH_TIMEOUT(menu.isVisible(), kHangGuardMs);
     menu.close();
     QTRY_COMPARE_WITH_TIMEOUT(Focused(), QStringLiteral("e_eingabe"), kHangGuardMs);
-    QVERIFY(!w->e_eingabe->hasSelectedText());
-    QCOMPARE(w->e_eingabe->cursorPosition(), 1);
+    QVERIFY(!form.e_eingabe->hasSelectedText());
+    QCOMPARE(form.e_eingabe->cursorPosition(), 1);
   }
 
   void otherButtonsDoNotAutoSelect() {
     // Only the left button's release selects.
     Key(w.get(), Qt::Key_Tab);
-    QTest::mousePress(w->e_eingabe, Qt::LeftButton);
-    QTest::mouseRelease(w->e_eingabe, Qt::LeftButton);
-    QCOMPARE(w->e_eingabe->selectedText(), QStringLiteral("10"));
+    QTest::mousePress(form.e_eingabe, Qt::LeftButton);
+    QTest::mouseRelease(form.e_eingabe, Qt::LeftButton);
+    QCOMPARE(form.e_eingabe->selectedText(), QStringLiteral("10"));
     Key(w.get(), Qt::Key_Tab);
-    QTest::mouseClick(w->e_eingabe, Qt::MiddleButton);
-    QVERIFY(!w->Keyboard()->AutoSelected(w->e_eingabe));
+    QTest::mouseClick(form.e_eingabe, Qt::MiddleButton);
+    QVERIFY(!w->Keyboard()->AutoSelected(form.e_eingabe));
   }
 };
 

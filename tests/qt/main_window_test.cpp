@@ -117,12 +117,14 @@ class MainWindowTest : public QObject {
 
  private:
   std::unique_ptr<TfMain> w;
+  WindowControls form{};  // the controls of w
   std::optional<ScopedFormatSettings> settings;
 
  private Q_SLOTS:
   void init() {
     settings.emplace(DefaultFormatSettings);
     w.reset(ShowMainWindow());
+    form = ControlsOf(w.get());
   }
   void cleanup() {
     w.reset();
@@ -290,12 +292,13 @@ class MainWindowTest : public QObject {
     // A window started under that palette, with 10 computed.
     w.reset();
     w.reset(ShowMainWindow());
+    form = ControlsOf(w.get());
     DefaultFormatSettings = TFormatSettings{U'.', U','};
-    w->e_eingabe->setText(QStringLiteral("10"));
-    QTest::mouseClick(w->b_berechne, Qt::LeftButton);
-    QCOMPARE(w->e_vol->text(), QStringLiteral("117.85"));
+    form.e_eingabe->setText(QStringLiteral("10"));
+    QTest::mouseClick(form.b_berechne, Qt::LeftButton);
+    QCOMPARE(form.e_vol->text(), QStringLiteral("117.85"));
 
-    for (QLineEdit* field : {w->e_vol, w->e_seitenf, w->e_oberf}) {
+    for (QLineEdit* field : {form.e_vol, form.e_seitenf, form.e_oberf}) {
       const DrawnText drawn = Drawn(field);
       qInfo("%s \"%s\": text %s on %s, contrast %.2f : 1", qPrintable(field->objectName()),
             qPrintable(field->text()), qPrintable(drawn.colour.name()),
@@ -310,9 +313,9 @@ class MainWindowTest : public QObject {
     }
 
     // The label and the input field draw in the palette's own colours.
-    const DrawnText label = Drawn(w->Label3);
+    const DrawnText label = Drawn(form.Label3);
     QCOMPARE(label.colour, palette.color(QPalette::Active, QPalette::WindowText));
-    const DrawnText input = Drawn(w->e_eingabe);
+    const DrawnText input = Drawn(form.e_eingabe);
     QCOMPARE(input.colour, palette.color(QPalette::Active, QPalette::Text));
     QCOMPARE(input.background, palette.color(QPalette::Active, QPalette::Base));
   }
@@ -324,8 +327,9 @@ class MainWindowTest : public QObject {
       QLabel* label;
       int limit;  // the left edge of what follows on the right
     } cases[] = {
-        {w->Label1, w->width()},        {w->Label2, w->e_eingabe->x()}, {w->Label3, w->e_vol->x()},
-        {w->Label4, w->e_seitenf->x()}, {w->Label5, w->e_oberf->x()},
+        {form.Label1, w->width()},        {form.Label2, form.e_eingabe->x()},
+        {form.Label3, form.e_vol->x()},   {form.Label4, form.e_seitenf->x()},
+        {form.Label5, form.e_oberf->x()},
     };
     for (const auto& c : cases) {
       const int right = c.label->x() + c.label->width();
@@ -340,18 +344,18 @@ class MainWindowTest : public QObject {
   // A selection is only shown while its field has the focus in the active
   // window.
   void selectionHiddenWhileWindowInactive() {
-    w->e_vol->setText(QStringLiteral("88888"));
-    w->e_vol->setFocus(Qt::TabFocusReason);
-    QCOMPARE(w->e_vol->selectedText(), QStringLiteral("88888"));
-    const QImage shown = w->e_vol->grab().toImage();
+    form.e_vol->setText(QStringLiteral("88888"));
+    form.e_vol->setFocus(Qt::TabFocusReason);
+    QCOMPARE(form.e_vol->selectedText(), QStringLiteral("88888"));
+    const QImage shown = form.e_vol->grab().toImage();
     auto* other = new QWidget;
     other->show();
     other->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(other, kHangGuardMs));
-    QVERIFY(w->e_vol->hasSelectedText());  // kept, only not drawn
-    const QImage hidden = w->e_vol->grab().toImage();
-    w->e_vol->deselect();
-    const QImage plain = w->e_vol->grab().toImage();
+    QVERIFY(form.e_vol->hasSelectedText());  // kept, only not drawn
+    const QImage hidden = form.e_vol->grab().toImage();
+    form.e_vol->deselect();
+    const QImage plain = form.e_vol->grab().toImage();
     delete other;
     QVERIFY(shown != plain);
     QCOMPARE(hidden, plain);
@@ -359,7 +363,7 @@ class MainWindowTest : public QObject {
 
   void tabOrder() {
     QStringList chain;
-    QWidget* c = w->e_eingabe;
+    QWidget* c = form.e_eingabe;
     for (int i = 0; i < 6; ++i) {
       c = c->nextInFocusChain();
       while (!(c->focusPolicy() & Qt::TabFocus)) c = c->nextInFocusChain();
@@ -370,8 +374,8 @@ class MainWindowTest : public QObject {
   }
 
   void startsWithInputFocusedAndSelected() {
-    QCOMPARE(QApplication::focusWidget(), w->e_eingabe);
-    QCOMPARE(w->e_eingabe->selectedText(), QStringLiteral("0"));
+    QCOMPARE(QApplication::focusWidget(), form.e_eingabe);
+    QCOMPARE(form.e_eingabe->selectedText(), QStringLiteral("0"));
   }
 
   void resizingMovesNothing_data() {
@@ -390,20 +394,20 @@ class MainWindowTest : public QObject {
 
   void longTextScrollsInsideTheField() {
     const QString longText(40000, QLatin1Char('7'));
-    w->e_eingabe->setText(longText);
-    QCOMPARE(w->e_eingabe->text().size(), 40000);  // no length limit
-    QCOMPARE(w->e_eingabe->width(), 120);
-    w->e_vol->setText(QStringLiteral("117.851.136.000.000,00"));
-    QCOMPARE(w->e_vol->width(), 97);
+    form.e_eingabe->setText(longText);
+    QCOMPARE(form.e_eingabe->text().size(), 40000);  // no length limit
+    QCOMPARE(form.e_eingabe->width(), 120);
+    form.e_vol->setText(QStringLiteral("117.851.136.000.000,00"));
+    QCOMPARE(form.e_vol->width(), 97);
   }
 
   void closeButtonCaptionAndGlyph() {
-    QCOMPARE(w->BitBtn1->text(), QStringLiteral("&Close"));
-    QCOMPARE(w->BitBtn1->iconSize(), QSize(16, 16));
+    QCOMPARE(form.BitBtn1->text(), QStringLiteral("&Close"));
+    QCOMPARE(form.BitBtn1->iconSize(), QSize(16, 16));
     // The window tests link the program's resources.
     QVERIFY(QFile::exists(QStringLiteral(":/glyphs/btn_close.argb")));
-    QVERIFY(!w->BitBtn1->icon().isNull());
-    QCOMPARE(w->BitBtn1->icon().actualSize(QSize(16, 16)), QSize(16, 16));
+    QVERIFY(!form.BitBtn1->icon().isNull());
+    QCOMPARE(form.BitBtn1->icon().actualSize(QSize(16, 16)), QSize(16, 16));
   }
 
   void applicationIconHasAllSizes() {
@@ -422,7 +426,7 @@ class MainWindowTest : public QObject {
 
   void closeButtonClosesTheWindow() {
     QSignalSpy closed(w.get(), &TfMain::Closed);
-    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
     QVERIFY(!w->isVisible());
     QCOMPARE(closed.count(), 1);
   }
@@ -463,16 +467,16 @@ class MainWindowTest : public QObject {
     QFETCH(QString, S);
     QFETCH(QString, O);
     DefaultFormatSettings = TFormatSettings{char32_t(decimal), char32_t(thousands)};
-    w->e_eingabe->setText(input);
-    w->e_vol->setText(QStringLiteral("typed by hand"));
-    QTest::mouseClick(w->b_berechne, Qt::LeftButton);
-    QCOMPARE(w->e_vol->text(), V);
-    QCOMPARE(w->e_seitenf->text(), S);
-    QCOMPARE(w->e_oberf->text(), O);
-    QCOMPARE(w->e_eingabe->text(), input);  // left exactly as typed
-    QCOMPARE(QApplication::focusWidget(), w->b_berechne);
+    form.e_eingabe->setText(input);
+    form.e_vol->setText(QStringLiteral("typed by hand"));
+    QTest::mouseClick(form.b_berechne, Qt::LeftButton);
+    QCOMPARE(form.e_vol->text(), V);
+    QCOMPARE(form.e_seitenf->text(), S);
+    QCOMPARE(form.e_oberf->text(), O);
+    QCOMPARE(form.e_eingabe->text(), input);  // left exactly as typed
+    QCOMPARE(QApplication::focusWidget(), form.b_berechne);
     // A result longer than its field shows its beginning.
-    QCOMPARE(w->e_vol->cursorPosition(), 0);
+    QCOMPARE(form.e_vol->cursorPosition(), 0);
   }
 
   // The action throws for bad input and writes nothing on the way out.
@@ -485,15 +489,15 @@ class MainWindowTest : public QObject {
   void computeWritesNothingOnError() {
     QFETCH(QString, input);
     DefaultFormatSettings = TFormatSettings{U'.', U','};
-    w->e_eingabe->setText(input);
-    w->e_vol->setText(QStringLiteral("v"));
-    w->e_seitenf->setText(QStringLiteral("s"));
-    w->e_oberf->setText(QStringLiteral("o"));
+    form.e_eingabe->setText(input);
+    form.e_vol->setText(QStringLiteral("v"));
+    form.e_seitenf->setText(QStringLiteral("s"));
+    form.e_oberf->setText(QStringLiteral("o"));
     QVERIFY_THROWS_EXCEPTION(tetraeder::Exception, w->b_berechneClick());
-    QCOMPARE(w->e_vol->text(), QStringLiteral("v"));
-    QCOMPARE(w->e_seitenf->text(), QStringLiteral("s"));
-    QCOMPARE(w->e_oberf->text(), QStringLiteral("o"));
-    QCOMPARE(w->e_eingabe->text(), input);
+    QCOMPARE(form.e_vol->text(), QStringLiteral("v"));
+    QCOMPARE(form.e_seitenf->text(), QStringLiteral("s"));
+    QCOMPARE(form.e_oberf->text(), QStringLiteral("o"));
+    QCOMPARE(form.e_eingabe->text(), input);
   }
 };
 

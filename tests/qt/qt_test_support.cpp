@@ -57,6 +57,31 @@ TfMain* ShowMainWindow() {
   return window;
 }
 
+namespace {
+
+template <typename Control>
+Control* Named(const QWidget* window, const char* name) {
+  auto* control = window->findChild<Control*>(QLatin1String(name));
+  if (control == nullptr) qFatal("the window has no control %s of its class", name);
+  return control;
+}
+
+}  // namespace
+
+WindowControls ControlsOf(const QWidget* window) {
+  return {.Label1 = Named<QLabel>(window, "Label1"),
+          .Label2 = Named<QLabel>(window, "Label2"),
+          .e_eingabe = Named<QLineEdit>(window, "e_eingabe"),
+          .Label3 = Named<QLabel>(window, "Label3"),
+          .Label4 = Named<QLabel>(window, "Label4"),
+          .Label5 = Named<QLabel>(window, "Label5"),
+          .e_vol = Named<QLineEdit>(window, "e_vol"),
+          .e_seitenf = Named<QLineEdit>(window, "e_seitenf"),
+          .e_oberf = Named<QLineEdit>(window, "e_oberf"),
+          .b_berechne = Named<QPushButton>(window, "b_berechne"),
+          .BitBtn1 = Named<QPushButton>(window, "BitBtn1")};
+}
+
 bool FocusByTab(QWidget* window, QWidget* target) {
   // Six controls take the focus.
   for (int i = 0; i < 6 && QApplication::focusWidget() != target; ++i) Key(window, Qt::Key_Tab);

@@ -6,6 +6,9 @@
 // a separate process), the error dialog's automation, and child processes.
 
 #include <QByteArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QtTest>
@@ -67,6 +70,27 @@ ErrorDialog* VisibleErrorDialog();
 
 // Creates, shows and activates a fresh main window.
 TfMain* ShowMainWindow();
+
+// The main window's controls. The window keeps its form to itself; a test
+// finds each control by its name in the form (main_window.ui), as the
+// window's own tools (screen readers, the style) see it.
+struct WindowControls {
+  QLabel* Label1;
+  QLabel* Label2;
+  QLineEdit* e_eingabe;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLineEdit* e_vol;
+  QLineEdit* e_seitenf;
+  QLineEdit* e_oberf;
+  QPushButton* b_berechne;
+  QPushButton* BitBtn1;
+};
+
+// The controls of `window`; a control that is missing, or of another class,
+// ends the test program.
+WindowControls ControlsOf(const QWidget* window);
 
 // Presses Tab in `window` until `target` has the focus, at most once around
 // the tab order; whether it got there.

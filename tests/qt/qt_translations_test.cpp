@@ -49,7 +49,7 @@ int Child(int argc, char** argv, const QString&) {
   Application app(argc, argv);
   app.Initialize();
   TfMain window;
-  for (const QString& text : ContextMenuTexts(window.e_eingabe)) Say(text);
+  for (const QString& text : ContextMenuTexts(ControlsOf(&window).e_eingabe)) Say(text);
   return 0;
 }
 
@@ -73,10 +73,11 @@ class QtTranslationsTest : public QObject {
     QFETCH(QStringList, texts);
     RemoveTranslations();
     std::unique_ptr<TfMain> w(ShowMainWindow());
-    QCOMPARE(ContextMenuTexts(w->e_vol), kEnglish);
+    const WindowControls form = ControlsOf(w.get());
+    QCOMPARE(ContextMenuTexts(form.e_vol), kEnglish);
     InstallQtTranslations(QLocale(locale));
-    QCOMPARE(ContextMenuTexts(w->e_eingabe), texts);
-    QCOMPARE(ContextMenuTexts(w->e_oberf), texts);
+    QCOMPARE(ContextMenuTexts(form.e_eingabe), texts);
+    QCOMPARE(ContextMenuTexts(form.e_oberf), texts);
   }
 
   // Only Qt's texts change: the program's own stay, and so does the
@@ -91,12 +92,13 @@ class QtTranslationsTest : public QObject {
     QFETCH(QString, locale);
     QVERIFY(InstallQtTranslations(QLocale(locale)));
     std::unique_ptr<TfMain> w(ShowMainWindow());
-    QVERIFY(ContextMenuTexts(w->e_eingabe) != kEnglish);
+    const WindowControls form = ControlsOf(w.get());
+    QVERIFY(ContextMenuTexts(form.e_eingabe) != kEnglish);
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     QCOMPARE(w->layoutDirection(), Qt::LeftToRight);
-    QCOMPARE(w->BitBtn1->text(), QStringLiteral("&Close"));
-    QCOMPARE(w->b_berechne->text(), QStringLiteral("Berechne"));
-    QCOMPARE(w->Label3->text(), QStringLiteral("Volumen:"));
+    QCOMPARE(form.BitBtn1->text(), QStringLiteral("&Close"));
+    QCOMPARE(form.b_berechne->text(), QStringLiteral("Berechne"));
+    QCOMPARE(form.Label3->text(), QStringLiteral("Volumen:"));
     ErrorDialog dialog(QStringLiteral("tetraeder"),
                        QStringLiteral("\"abc\" is an invalid float.") + FixedLines(), w.get());
     QCOMPARE(dialog.OkButton()->text(), QStringLiteral("&OK"));

@@ -55,7 +55,7 @@ int Child(int argc, char** argv, const QString&) {
     if (!QTest::qWaitForWindowExposed(w, kHangGuardMs)) Say(QStringLiteral("not exposed"));
     Say(QStringLiteral("frame ") + Rect(w->frameGeometry()));
     Say(QStringLiteral("area ") + Rect(w->screen()->availableGeometry()));
-    QPushButton* button = w->BitBtn1;
+    QPushButton* button = ControlsOf(w).BitBtn1;
     const QPixmap glyph = button->icon().pixmap(button->iconSize(), button->devicePixelRatioF());
     Say(QStringLiteral("glyph %1x%2 device pixels, ratio %3")
             .arg(glyph.width())
@@ -158,7 +158,7 @@ class ScreenFitTest : public QObject {
   void initTestCase() { QVERIFY(dir.isValid()); }
 
   // The placement rule on Qt's rectangles, for a frame of 437 x 255 at its
-  // designed place (the rule's own cases: tests/app/placement_test.cpp).
+  // designed place (the rule's own cases: tests/app/form/placement_test.cpp).
   void placement_data() {
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QPoint>("expected");

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "app/exit_codes.h"
+#include "app/reporting/exit_codes.h"
 #include "qt_test_support.h"
 
 using namespace tetraeder;
@@ -67,8 +67,9 @@ int Child(int argc, char** argv, const QString& name) {
         (QGuiApplication::layoutDirection() == Qt::LeftToRight ? QStringLiteral("left to right")
                                                                : QStringLiteral("right to left")) +
         QStringLiteral(", input field ") +
-        (w->e_eingabe->layoutDirection() == Qt::LeftToRight ? QStringLiteral("left to right")
-                                                            : QStringLiteral("right to left")));
+        (ControlsOf(w).e_eingabe->layoutDirection() == Qt::LeftToRight
+             ? QStringLiteral("left to right")
+             : QStringLiteral("right to left")));
     // A style sheet, had one been applied, would paint the window magenta.
     Say(QStringLiteral("style sheet ") +
         (qApp->styleSheet().isEmpty() ? QStringLiteral("none") : qApp->styleSheet()) +
@@ -80,7 +81,7 @@ int Child(int argc, char** argv, const QString& name) {
     Say(QStringLiteral("client ") + QString::number(w->width()) + "x" +
         QString::number(w->height()));
     Say(QStringLiteral("focus ") + (focus ? focus->objectName() : QStringLiteral("none")));
-    Say(QStringLiteral("selected ") + w->e_eingabe->selectedText());
+    Say(QStringLiteral("selected ") + ControlsOf(w).e_eingabe->selectedText());
     Say(QStringLiteral("icon text ") + w->windowIconText());
     Say(QStringLiteral("application name ") + QCoreApplication::applicationName());
     Say(QStringLiteral("initialised ") + QString::number(app->Initialized()));
@@ -95,7 +96,7 @@ int Child(int argc, char** argv, const QString& name) {
     }
     Say(QStringLiteral("icon sizes ") + iconSizes.join(QLatin1Char(' ')));
     if (how == "button") {
-      QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+      QTest::mouseClick(ControlsOf(w).BitBtn1, Qt::LeftButton);
     } else if (how == "close-box") {
       w->windowHandle()->close();
     } else if (how == "alt-c") {

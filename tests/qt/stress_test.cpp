@@ -22,7 +22,7 @@
 #include <random>
 #include <string_view>
 
-#include "app/compute_action.h"
+#include "app/form/compute_action.h"
 #include "app/qt/application.h"
 #include "app/qt/startup.h"
 #include "errors/exceptions.h"
@@ -111,11 +111,12 @@ class StressDriver {
 
   StressDriver(TfMain* window, quint64 seed, int cancelAtDialog = 0)
       : w_(window),
+        form_(ControlsOf(window)),
         rng_(seed),
         separators_(SeparatorsFor(seed).settings),
         cancelAtDialog_(cancelAtDialog),
-        fields_{window->e_eingabe, window->e_vol, window->e_seitenf, window->e_oberf} {
-    QObject::connect(w_->b_berechne, &QPushButton::clicked, &context_,
+        fields_{form_.e_eingabe, form_.e_vol, form_.e_seitenf, form_.e_oberf} {
+    QObject::connect(form_.b_berechne, &QPushButton::clicked, &context_,
                      [this] { ++computeClicks_; });
     QObject::connect(w_, &TfMain::Closed, &context_,
                      [this] { Fail(QStringLiteral("the window closed")); });
@@ -320,8 +321,8 @@ class StressDriver {
     QWidget* focus = w_->focusWidget();
     const int fieldIndex = FieldIndex(focus);
     QLineEdit* field = fieldIndex >= 0 ? fields_[fieldIndex] : nullptr;
-    const bool onCompute = focus == w_->b_berechne;
-    const bool onClose = focus == w_->BitBtn1;
+    const bool onCompute = focus == form_.b_berechne;
+    const bool onClose = focus == form_.BitBtn1;
 
     std::array<QString, 4> expected = model_;
     Compute compute = Compute::No;
@@ -433,7 +434,7 @@ class StressDriver {
       };
     } else if (r < 940) {
       // A click on "Berechne", away from its edge.
-      QPushButton* b = w_->b_berechne;
+      QPushButton* b = form_.b_berechne;
       const QPoint at(Between(4, b->width() - 5), Between(4, b->height() - 5));
       compute = Compute::Yes;
       description = QStringLiteral("click b_berechne at %1,%2").arg(at.x()).arg(at.y());
@@ -449,14 +450,14 @@ class StressDriver {
       for (;;) {
         at = QPoint(Below(w_->width()), Below(w_->height()));
         target = w_->childAt(at);
-        if (w_->BitBtn1->geometry().adjusted(-3, -3, 3, 3).contains(at)) continue;
-        const QRect b = w_->b_berechne->geometry();
+        if (form_.BitBtn1->geometry().adjusted(-3, -3, 3, 3).contains(at)) continue;
+        const QRect b = form_.b_berechne->geometry();
         if (b.adjusted(-3, -3, 3, 3).contains(at) && !b.adjusted(4, 4, -4, -4).contains(at)) {
           continue;
         }
         break;
       }
-      if (target == w_->b_berechne) compute = Compute::Yes;
+      if (target == form_.b_berechne) compute = Compute::Yes;
       description = QStringLiteral("click window at %1,%2 (%3)")
                         .arg(at.x())
                         .arg(at.y())
@@ -528,7 +529,7 @@ class StressDriver {
         }
         Expect(fieldsWhileDialog_ == model_,
                QStringLiteral("the fields changed before the dialog opened"));
-        if (w_->focusWidget() != w_->b_berechne) {
+        if (w_->focusWidget() != form_.b_berechne) {
           Fail(QStringLiteral("after OK the focus is on %1, not on b_berechne")
                    .arg(w_->focusWidget() ? w_->focusWidget()->objectName()
                                           : QStringLiteral("nothing")));
@@ -578,6 +579,7 @@ class StressDriver {
   }
 
   TfMain* w_;
+  WindowControls form_;  // the controls of w_
   std::mt19937_64 rng_;
   TFormatSettings separators_;
   int cancelAtDialog_;
@@ -652,6 +654,7 @@ class StressTest : public QObject {
 
   void randomUse() {
     std::unique_ptr<TfMain> w(ShowMainWindow());
+    const WindowControls form = ControlsOf(w.get());
     QVERIFY(w->isActiveWindow());
     StressDriver driver(w.get(), seed_);
     const bool passed = driver.Run(kActions);
@@ -667,45 +670,46 @@ class StressTest : public QObject {
     QVERIFY2(c.computes - c.computedOk >= 100, "too few errors to mean anything");
 
     // Afterwards the window still computes normally.
-    w->e_eingabe->setText(QStringLiteral("10"));
-    QTest::mouseClick(w->b_berechne, Qt::LeftButton);
-    QCOMPARE(w->e_vol->text(), WithTheRunsDecimalSeparator("117.85"));
-    QCOMPARE(w->e_seitenf->text(), WithTheRunsDecimalSeparator("43.30"));
-    QCOMPARE(w->e_oberf->text(), WithTheRunsDecimalSeparator("173.21"));
+    form.e_eingabe->setText(QStringLiteral("10"));
+    QTest::mouseClick(form.b_berechne, Qt::LeftButton);
+    QCOMPARE(form.e_vol->text(), WithTheRunsDecimalSeparator("117.85"));
+    QCOMPARE(form.e_seitenf->text(), WithTheRunsDecimalSeparator("43.30"));
+    QCOMPARE(form.e_oberf->text(), WithTheRunsDecimalSeparator("173.21"));
   }
 
   void megabytePaste() {
     std::unique_ptr<TfMain> w(ShowMainWindow());
+    const WindowControls form = ControlsOf(w.get());
     const QByteArray bytes = MegabyteOfNoNumber();
     QCOMPARE(bytes.size(), 1 << 20);
     const QString text = QString::fromUtf8(bytes);
 
     QGuiApplication::clipboard()->setText(text);
-    QTest::mouseClick(w->e_eingabe, Qt::LeftButton);
+    QTest::mouseClick(form.e_eingabe, Qt::LeftButton);
     Key(w.get(), Qt::Key_A, Qt::ControlModifier);
     Key(w.get(), Qt::Key_V, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    QVERIFY(w->e_eingabe->text() == text);
+    QVERIFY(form.e_eingabe->text() == text);
 
     QString dialogText;
     std::array<QString, 3> resultsWhileOpen;
     DialogWatch watch([&](ErrorDialog* d) {
       dialogText = d->Text();
-      resultsWhileOpen = {w->e_vol->text(), w->e_seitenf->text(), w->e_oberf->text()};
+      resultsWhileOpen = {form.e_vol->text(), form.e_seitenf->text(), form.e_oberf->text()};
       // A dialog this wide has its buttons far off the screen: the keyboard
       // answers.
       Key(d, Qt::Key_Return);
     });
-    QTest::mouseClick(w->b_berechne, Qt::LeftButton);
+    QTest::mouseClick(form.b_berechne, Qt::LeftButton);
     QCOMPARE(watch.Shown(), 1);
     QVERIFY(dialogText ==
             QLatin1Char('"') + text + QStringLiteral("\" is an invalid float.") + FixedLines());
     const std::array<QString, 3> zeros = {"0", "0", "0"};
     QVERIFY2(resultsWhileOpen == zeros, "a result field changed before the dialog opened");
-    QVERIFY(w->e_eingabe->text() == text);
-    QCOMPARE(w->e_vol->text(), QStringLiteral("0"));
-    QCOMPARE(w->e_seitenf->text(), QStringLiteral("0"));
-    QCOMPARE(w->e_oberf->text(), QStringLiteral("0"));
+    QVERIFY(form.e_eingabe->text() == text);
+    QCOMPARE(form.e_vol->text(), QStringLiteral("0"));
+    QCOMPARE(form.e_seitenf->text(), QStringLiteral("0"));
+    QCOMPARE(form.e_oberf->text(), QStringLiteral("0"));
 
     // Still usable: the event loop runs after OK, and the user replaces the
     // megabyte (a click into the field selects all of it, a digit replaces
@@ -713,14 +717,14 @@ class StressTest : public QObject {
     bool looped = false;
     QTimer::singleShot(0, [&looped] { looped = true; });
     QTRY_VERIFY_WITH_TIMEOUT(looped, kHangGuardMs);
-    QTest::mouseClick(w->e_eingabe, Qt::LeftButton);
+    QTest::mouseClick(form.e_eingabe, Qt::LeftButton);
     QTest::keyClick(w->windowHandle(), '7');
-    QTest::mouseClick(w->b_berechne, Qt::LeftButton);
+    QTest::mouseClick(form.b_berechne, Qt::LeftButton);
     QCoreApplication::processEvents();
-    QCOMPARE(w->e_eingabe->text(), QStringLiteral("7"));
-    QCOMPARE(w->e_vol->text(), WithTheRunsDecimalSeparator("40.42"));
-    QCOMPARE(w->e_seitenf->text(), WithTheRunsDecimalSeparator("21.22"));
-    QCOMPARE(w->e_oberf->text(), WithTheRunsDecimalSeparator("84.87"));
+    QCOMPARE(form.e_eingabe->text(), QStringLiteral("7"));
+    QCOMPARE(form.e_vol->text(), WithTheRunsDecimalSeparator("40.42"));
+    QCOMPARE(form.e_seitenf->text(), WithTheRunsDecimalSeparator("21.22"));
+    QCOMPARE(form.e_oberf->text(), WithTheRunsDecimalSeparator("84.87"));
     QCOMPARE(watch.Shown(), 1);
   }
 

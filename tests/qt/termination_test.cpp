@@ -78,11 +78,11 @@ int Child(int argc, char** argv, const QString&) {
       Say(QStringLiteral("window shown"));
       return;
     }
-    w->e_eingabe->setText(QStringLiteral("abc"));
+    ControlsOf(w).e_eingabe->setText(QStringLiteral("abc"));
     DialogWatch watch([](ErrorDialog* dialog) {
       if (QTest::qWaitForWindowExposed(dialog, kHangGuardMs)) Say(QStringLiteral("dialog shown"));
     });
-    QTest::mouseClick(w->b_berechne, Qt::LeftButton);
+    QTest::mouseClick(ControlsOf(w).b_berechne, Qt::LeftButton);
     Say(QStringLiteral("dialog returned"));
   });
 }

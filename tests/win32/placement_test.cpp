@@ -10,7 +10,7 @@ namespace {
 
 TEST(PlaceOnWorkArea, MovesTheFrameAndKeepsItsSize) {
   // The designed frame of a 433 x 251 client area with a usual frame, on a
-  // work area too small for it at its place (the rule itself: app/placement).
+  // work area too small for it at its place (the rule itself: app/form/placement).
   const RECT designed{567, 309, 567 + 449, 309 + 290};
   const RECT placed = PlaceOnWorkArea(designed, RECT{0, 0, 1000, 500});
   EXPECT_EQ(placed.left, 551);

@@ -1,0 +1,66 @@
+#include "app/reporting/drawn_message.h"
+
+#include <cstdio>
+
+#include "app/reporting/dialog_text.h"
+#include "encoding/encoding.h"
+
+namespace tetraeder {
+namespace {
+
+bool HasNoPicture(char32_t c) {
+  return (c >= 0x80 && c <= 0x9F) ||      // C1 controls, NEL
+         c == 0x061C ||                   // Arabic letter mark
+         c == 0x200E || c == 0x200F ||    // left-to-right and right-to-left marks
+         c == 0x2028 || c == 0x2029 ||    // line and paragraph separators
+         (c >= 0x202A && c <= 0x202E) ||  // embeddings, overrides, pop
+         (c >= 0x2066 && c <= 0x2069);    // isolates, pop isolate
+}
+
+}  // namespace
+
+std::string VisibleControls(std::string_view message) {
+  std::string shown;
+  shown.reserve(message.size());
+  for (std::string_view rest = message; !rest.empty();) {
+    const utf8::Decoded decoded = utf8::DecodeFirst(rest);
+    const char32_t c = decoded.character;
+    if (c < 0x20) {
+      shown += utf8::Encode(0x2400 + c).View();
+    } else if (c == 0x7F) {
+      shown += utf8::Encode(0x2421).View();
+    } else if (HasNoPicture(c)) {
+      char code[16];
+      std::snprintf(code, sizeof code, "[U+%04X]", static_cast<unsigned>(c));
+      shown += code;
+    } else if (c == U'\uFFFD' && decoded.size == 1) {
+      // A byte that is no UTF-8.
+      shown += "\uFFFD";
+    } else {
+      shown += rest.substr(0, decoded.size);
+    }
+    rest.remove_prefix(decoded.size);
+  }
+  return shown;
+}
+
+std::string ErrorDisplayText(std::string_view composedText) {
+  const std::string fixed = ComposeErrorText({});
+  std::string_view message = composedText;
+  const bool hasFixedLines = composedText.size() >= fixed.size() &&
+                             composedText.substr(composedText.size() - fixed.size()) == fixed;
+  if (hasFixedLines) message.remove_suffix(fixed.size());
+
+  std::string shown(kLeftToRightIsolate);
+  shown += VisibleControls(message);
+  shown += kPopDirectionalIsolate;
+  if (hasFixedLines) {
+    shown += "\n\n";
+    shown += kOkLine;
+    shown += '\n';
+    shown += kCancelLine;
+  }
+  return shown;
+}
+
+}  // namespace tetraeder
