@@ -239,12 +239,13 @@ class XServer:
         require_tools("Xvfb", *(["openbox", "xprop"] if window_manager else []))
         self.session = session
         doubtful = []
-        reasons = []
+        # Why each start before the one that holds was not taken.
+        self.doubts = []
         try:
             for start in range(1, X_SERVER_STARTS + 1):
                 xvfb, number = self._start_xvfb(size, start)
                 if number is None:
-                    reasons.append(f"start {start}: Xvfb named no display")
+                    self.doubts.append(f"start {start}: Xvfb named no display")
                     session.stop(xvfb)
                     continue
                 doubt = self._doubt(xvfb.pid, number)
@@ -252,17 +253,17 @@ class XServer:
                     self.processes = [xvfb]
                     self.number = number
                     break
-                reasons.append(f"start {start}: display :{number}: {doubt}")
+                self.doubts.append(f"start {start}: display :{number}: {doubt}")
                 # Kept until a server of this session runs, so that the next
                 # start takes another number.
                 doubtful.append(xvfb)
             else:
-                raise Failure("no X server of this session's own:\n  " + "\n  ".join(reasons))
+                raise Failure("no X server of this session's own:\n  " + "\n  ".join(self.doubts))
         finally:
             for xvfb in doubtful:
                 session.stop(xvfb)
-        for reason in reasons:
-            print(f"x-server: {reason}; started again", file=sys.stderr, flush=True)
+        for doubt in self.doubts:
+            print(f"x-server: {doubt}; started again", file=sys.stderr, flush=True)
         self.display = f":{self.number}"
         self.env = dict(os.environ, DISPLAY=self.display)
         for variable in ("WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XAUTHORITY"):
