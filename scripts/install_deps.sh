@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # install_deps.sh [SET...]: installs the Debian packages of each set named:
 #   run      building and running the calculator (the default)
-#   package  those plus the tools that build its Debian package
+#   package  the tools that build and test its Debian package in clean roots
 #   windows  cross-building the Windows program and running its tests under
 #            Wine
 #   release  what package and windows need, plus zip (scripts/release.sh)
@@ -34,13 +34,15 @@ windows=(
   libxrender1 libxcursor1 libxi6 libxrandr2 libxinerama1 libxcomposite1 libxfixes3
   wixl msitools faketime
 )
-# The Debian package: dpkg-shlibdeps (dpkg-dev) and file find the libraries
-# the program links.
-package_tools=(dpkg-dev file)
+# The Debian package (scripts/package_deb.sh, autopkgtest_deb.sh,
+# reprotest_deb.sh): the source package made from the files git tracks
+# (dpkg-dev), built by sbuild in clean roots that mmdebstrap makes, entered
+# through user namespaces (uidmap: the subordinate ids) or, as root without
+# them, through autopkgtest's chroot server; autopkgtest tests it.
+package_tools=(dpkg-dev git sbuild mmdebstrap uidmap autopkgtest)
 # The release (scripts/release.sh): the Windows program's zip, git, which
-# clones the commit that is released, and debootstrap, which makes the root
-# the other Debian release's package is built in.
-release_tools=(zip git debootstrap)
+# clones the commit that is released.
+release_tools=(zip git)
 # The benchmarks: Google Benchmark, and the start-up probe, which times a
 # program's window on a private Xvfb through Xlib (started by
 # scripts/lib/session.py, hence Python). (The build with the
@@ -51,7 +53,7 @@ bench=(libbenchmark-dev libx11-dev xvfb python3)
 for set_name in "$@"; do
   case "$set_name" in
     run) packages+=("${linux[@]}") ;;
-    package) packages+=("${linux[@]}" "${package_tools[@]}") ;;
+    package) packages+=("${package_tools[@]}") ;;
     windows) packages+=("${windows[@]}") ;;
     release) packages+=("${linux[@]}" "${package_tools[@]}" "${windows[@]}" "${release_tools[@]}") ;;
     bench) packages+=("${linux[@]}" "${bench[@]}") ;;

@@ -1,44 +1,86 @@
 #!/usr/bin/env bash
-# package_deb.sh [OUTDIR]: builds the Debian package
-# OUTDIR/tetraeder_<version>+<release>_<arch>.deb (OUTDIR defaults to dist/)
-# from a Release build in build-package/ (preset "package") with CPack. Its
-# Depends are the libraries the program links, as dpkg-shlibdeps finds them
-# on this machine, plus Qt's Wayland plugin, Qt's translations and a metric
-# twin of Arial; so the package is for the release it is built on, which its
-# version names: <version>+deb12 on Debian 12, <version>+deb13 on Debian 13,
-# <version> being the project's (project() in CMakeLists.txt).
-# Install it with: sudo apt-get install ./dist/tetraeder_*.deb
+# package_deb.sh [OUTDIR [SUITE...]]: builds the Debian source package of
+# the checkout and, from it, the binary package of each Debian release SUITE
+# (bookworm: Debian 12, trixie: Debian 13; the machine's own release when
+# none is named) with sbuild in a clean root of that release
+# (scripts/lib/debian_roots.sh), the way Debian's build daemons build. Into
+# OUTDIR (default dist/) go the source package (tetraeder_<version>.dsc and
+# .tar.xz) and, in OUTDIR/SUITE/, what sbuild made of it:
+#   tetraeder_<version>+deb12_amd64.deb  the package (+deb13 for trixie)
+#   tetraeder-dbgsym_...deb, .buildinfo, .changes, and sbuild's log
+# It prints the path of each release's package. <version> is the project's
+# (debian/changelog, which the test resources.version holds to project()).
+#
+# The source package is made of the files git tracks, as the working tree
+# has them, so build folders stay out. The build runs the package's tests
+# (DEB_BUILD_OPTIONS=nocheck leaves them out), and lintian of that release
+# must find no error and no warning (scripts/lib/sbuild.conf). The release
+# tag "+deb12" is appended by sbuild with the changelog's own date, so the
+# same source gives the same package whenever it is built.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 out=${1:-dist}
+shift || true
+# shellcheck source=scripts/lib/debian_roots.sh
+source scripts/lib/debian_roots.sh
+suites=("$@")
+[ ${#suites[@]} -gt 0 ] || suites=("$(running_suite)")
+for suite in "${suites[@]}"; do suite_tag "$suite" >/dev/null; done
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 scripts/install_deps.sh package
 
-# Debian's compiler and linker hardening (stack protector, fortified
-# functions, read-only relocations bound at start), taken in by the first
-# configure.
-if [ ! -f build-package/CMakeCache.txt ]; then
-  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-  CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-  LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
-  export CXXFLAGS LDFLAGS
-fi
-# The release, from the machine's os-release: deb12, deb13 (ubuntu24.04 on
-# Ubuntu 24.04).
-release=$(
-  # shellcheck disable=SC1091
-  . /etc/os-release
-  id=${ID:-linux}
-  [ "$id" = debian ] && id=deb
-  echo "$id${VERSION_ID:-${VERSION_CODENAME:-}}"
-)
-cmake --preset package -DTETRAEDER_DEB_RELEASE="$release" >/dev/null
-cmake --build --preset package
-rm -rf build-package/cpack
-cpack --config build-package/CPackConfig.cmake -B build-package/cpack >/dev/null
-debs=(build-package/cpack/tetraeder_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "package_deb.sh: CPack made no single .deb" >&2; exit 1; }
-cp "${debs[0]}" "$out/"
-echo "$out/$(basename "${debs[0]}")"
+mode=$(root_mode)
+[ "$mode" = unshare ] && need_subordinate_ids
+
+# The source package.
+version=$(dpkg-parsechangelog -l debian/changelog -S Version)
+timestamp=$(dpkg-parsechangelog -l debian/changelog -S Timestamp)
+maintainer=$(sed -n 's/^Maintainer: //p' debian/control)
+work=$(mktemp -d)
+roots=()
+cleanup() {
+  local r
+  for r in "${roots[@]}"; do remove_root "$r"; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+tree=$work/tetraeder-$version
+mkdir -p "$tree"
+git ls-files -z | (cd "$root" && xargs -0 cp --parents -t "$tree" --)
+(cd "$work" && dpkg-source --build "tetraeder-$version" >/dev/null)
+dsc=tetraeder_$version.dsc
+cp "$work/$dsc" "$work/tetraeder_$version.tar.xz" "$out/"
+
+for suite in "${suites[@]}"; do
+  tag=$(suite_tag "$suite")
+  dir=$out/$suite
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  tarball=$(root_tarball "$suite")
+  options=(
+    --dist="$suite" --arch="$debian_arch" --arch-any --no-arch-all --no-source
+    --append-to-version="+$tag" --binNMU-timestamp="$timestamp" --maintainer="$maintainer"
+    --build-dir="$dir" --nolog
+  )
+  if [ "$mode" = unshare ]; then
+    options+=(--chroot-mode=unshare --chroot="$tarball")
+  else
+    # As root without user namespaces: a new copy of the root, entered
+    # with chroot through autopkgtest's chroot server.
+    build_root=$(unpack_root "$suite")
+    roots+=("$build_root")
+    options+=(--chroot-mode=autopkgtest --autopkgtest-virt-server=chroot
+      --autopkgtest-virt-server-opts="$build_root" --chroot="$suite-$debian_arch")
+  fi
+  echo "package_deb.sh: building $dsc for $suite ($mode) in $dir" >&2
+  if ! SBUILD_CONFIG=$root/scripts/lib/sbuild.conf sbuild "${options[@]}" "$out/$dsc" >"$dir/sbuild.log" 2>&1; then
+    tail -n 60 "$dir/sbuild.log" >&2
+    echo "package_deb.sh: sbuild failed for $suite; the whole log: $dir/sbuild.log" >&2
+    exit 1
+  fi
+  deb=$dir/tetraeder_$version+${tag}_$debian_arch.deb
+  [ -f "$deb" ] || { echo "package_deb.sh: sbuild made no $(basename "$deb")" >&2; exit 1; }
+  echo "$deb"
+done

@@ -1,0 +1,125 @@
+# shellcheck shell=bash
+# The clean roots the Debian package is built and tested in, sourced by
+# scripts/package_deb.sh, scripts/autopkgtest_deb.sh and
+# scripts/reprotest_deb.sh.
+#
+# A root is a tarball of a Debian release's build system (mmdebstrap
+# --variant=buildd: essential packages, apt, build-essential), made once
+# and kept as build-roots/SUITE-ARCH.tar in the checkout; every build and
+# test unpacks a new copy of it and installs what it needs into that copy,
+# so nothing carries over from one run to the next.
+#
+# Two ways into a root, chosen by what the machine allows:
+#   unshare  Linux user namespaces (sbuild --chroot-mode=unshare,
+#            autopkgtest-virt-unshare): no root needed, only subordinate
+#            user and group ids (/etc/subuid, /etc/subgid), which Debian
+#            gives every user that adduser creates. The way Debian's own
+#            build daemons build.
+#   chroot   a plain chroot, as root, for where user namespaces are not to
+#            be had: the kernel refuses them inside a chroot, so a CI run in
+#            a chroot of its own takes this way.
+
+debian_roots_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build-roots
+debian_arch=$(dpkg --print-architecture)
+
+# debian_mirror: TETRAEDER_DEBIAN_MIRROR, else the machine's own Debian
+# mirror, else deb.debian.org.
+debian_mirror() {
+  local mirror=${TETRAEDER_DEBIAN_MIRROR:-}
+  if [ -z "$mirror" ] && grep -qs '^ID=debian' /etc/os-release; then
+    mirror=$(awk '/^URIs:/ {print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
+    [ -n "$mirror" ] || mirror=$(awk '/^deb / {print $2; exit}' /etc/apt/sources.list 2>/dev/null || true)
+  fi
+  echo "${mirror:-http://deb.debian.org/debian}"
+}
+
+# running_suite: the code name of the machine's Debian release.
+running_suite() { (. /etc/os-release && echo "${VERSION_CODENAME:-}"); }
+
+# suite_tag SUITE: the release's tag in the package's version, deb12, deb13.
+suite_tag() {
+  case "$1" in
+    bookworm) echo deb12 ;;
+    trixie) echo deb13 ;;
+    *)
+      echo "debian_roots.sh: unknown Debian release '$1' (bookworm, trixie)" >&2
+      return 1
+      ;;
+  esac
+}
+
+# root_mode: unshare when this process may make a user namespace, else
+# chroot when it is root; fails otherwise.
+root_mode() {
+  if unshare --user --map-root-user true 2>/dev/null; then
+    echo unshare
+  elif [ "$(id -u)" = 0 ]; then
+    echo chroot
+  else
+    echo "debian_roots.sh: this machine allows no user namespaces, and a plain chroot needs root" >&2
+    return 1
+  fi
+}
+
+# need_subordinate_ids: the user namespaces of sbuild and mmdebstrap map the
+# root's users to the running user's subordinate ids. A user without them is
+# given a range when the script runs as root (root has none by default);
+# anyone else is told how to get one.
+need_subordinate_ids() {
+  local user
+  user=$(id -un)
+  if grep -qs "^$user:" /etc/subuid && grep -qs "^$user:" /etc/subgid; then
+    return 0
+  fi
+  if [ "$(id -u)" = 0 ]; then
+    usermod --add-subuids 100000-165535 --add-subgids 100000-165535 "$user"
+  else
+    echo "debian_roots.sh: $user has no subordinate ids; as root: usermod --add-subuids 100000-165535 --add-subgids 100000-165535 $user" >&2
+    return 1
+  fi
+}
+
+# root_tarball SUITE: the path of SUITE's root tarball, made first when it
+# is not there yet (a few minutes; its log beside it).
+root_tarball() {
+  local suite=$1 mirror tarball mode
+  tarball=$debian_roots_dir/$suite-$debian_arch.tar
+  if [ ! -s "$tarball" ]; then
+    mirror=$(debian_mirror)
+    mode=root
+    [ "$(id -u)" = 0 ] || mode=unshare
+    mkdir -p "$debian_roots_dir"
+    echo "debian_roots.sh: making the $suite root from $mirror (once): $tarball" >&2
+    if ! mmdebstrap --mode="$mode" --variant=buildd --format=tar "$suite" "$tarball.part" \
+      "deb $mirror $suite main" "deb $mirror $suite-updates main" \
+      "deb ${mirror%/debian}/debian-security $suite-security main" \
+      >"$debian_roots_dir/$suite-$debian_arch.log" 2>&1; then
+      tail -n 5 "$debian_roots_dir/$suite-$debian_arch.log" >&2
+      rm -f "$tarball.part"
+      return 1
+    fi
+    mv "$tarball.part" "$tarball"
+  fi
+  echo "$tarball"
+}
+
+# unpack_root SUITE: unpacks a new copy of SUITE's root for the chroot way,
+# with the machine's /proc, /sys and /dev and its name servers; prints its
+# folder. remove_root FOLDER undoes it.
+unpack_root() {
+  local tarball dir
+  tarball=$(root_tarball "$1") || return 1
+  dir=$(mktemp -d "${TMPDIR:-/tmp}/debian-root-$1.XXXXXX")
+  tar -C "$dir" -xf "$tarball"
+  cp /etc/resolv.conf "$dir/etc/resolv.conf"
+  mount -t proc proc "$dir/proc"
+  mount -t sysfs sys "$dir/sys"
+  mount --rbind /dev "$dir/dev"
+  mount --make-rslave "$dir/dev"
+  echo "$dir"
+}
+remove_root() {
+  umount -R "$1/dev" 2>/dev/null
+  umount "$1/proc" "$1/sys" 2>/dev/null
+  rm -rf --one-file-system "$1"
+}
