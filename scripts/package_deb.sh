@@ -62,7 +62,7 @@ for suite in "${suites[@]}"; do
   options=(
     --dist="$suite" --arch="$debian_arch" --arch-any --no-arch-all --no-source
     --append-to-version="+$tag" --binNMU-timestamp="$timestamp" --maintainer="$maintainer"
-    --build-dir="$dir" --nolog
+    --build-dir="$dir" --nolog --jobs="$(nproc)"
   )
   if [ "$mode" = unshare ]; then
     options+=(--chroot-mode=unshare --chroot="$tarball")

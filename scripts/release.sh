@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # release.sh: builds the release files of the current commit into dist/:
 #   tetraeder_<version>+deb12_amd64.deb      the Debian packages for Debian 12
-#   tetraeder_<version>+deb13_amd64.deb      and 13: the running release's built
-#                                            here (package_deb.sh), the other's in
-#                                            a root of its own release
-#                                            (package_deb_in_root.sh)
+#   tetraeder_<version>+deb13_amd64.deb      and 13, built by sbuild in a clean
+#                                            root of each release from
+#   tetraeder_<version>.dsc, .tar.xz         the Debian source package
+#                                            (package_deb.sh); each passes
+#                                            lintian, its autopkgtest
+#                                            (autopkgtest_deb.sh) and reprotest
+#                                            (reprotest_deb.sh) on its release
 #   tetraeder-<version>-windows-x64.zip      tetraeder.exe, LICENSE,
 #                                            THIRD-PARTY-NOTICES, LIESMICH-README.txt
 #   tetraeder-<version>-x64.msi              the Windows installer
@@ -43,15 +46,22 @@ git clone --quiet "$root" "$src"
 git -C "$src" checkout --quiet --detach "$commit"
 echo "release.sh: building $(git -C "$src" log -1 --format='%h %cI') in $src"
 
-# The Debian packages: the running release's here, every other release the
-# project supports in a root of its own (package_deb_in_root.sh).
-"$src/scripts/package_deb.sh" "$out" >/dev/null
+# The Debian source package and, from it, the packages of every release the
+# project supports, each built, tested and rebuilt under reprotest in clean
+# roots of its own release; the roots are kept in the checkout's
+# build-roots/ from one release to the next.
 debian_suites=(bookworm trixie)
-running_suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+mkdir -p "$root/build-roots"
+ln -s "$root/build-roots" "$src/build-roots"
+"$src/scripts/package_deb.sh" "$work/debian" "${debian_suites[@]}" >/dev/null
+dsc=$(echo "$work"/debian/tetraeder_*.dsc)
 for suite in "${debian_suites[@]}"; do
-  [ "$suite" = "$running_suite" ] && continue
-  "$root/scripts/package_deb_in_root.sh" "$suite" "$src" "$out" >/dev/null
+  deb=$(echo "$work/debian/$suite"/tetraeder_*+deb*_amd64.deb)
+  "$src/scripts/autopkgtest_deb.sh" "$suite" "$dsc" "$deb" >/dev/null
+  "$src/scripts/reprotest_deb.sh" "$suite" "$dsc" >/dev/null
+  cp "$deb" "$out/"
 done
+cp "$dsc" "${dsc%.dsc}.tar.xz" "$out/"
 
 # The Windows program, without its tests.
 (
@@ -86,6 +96,6 @@ zip_name=tetraeder-$version-windows-x64.zip
 # same dist/, are listed beside these.
 mkdir -p dist
 cp "$out"/* dist/
-(cd dist && sha256sum "tetraeder_$version+"*.deb "tetraeder-$version-"* >SHA256SUMS)
+(cd dist && sha256sum "tetraeder_$version+"*.deb "tetraeder_$version".{dsc,tar.xz} "tetraeder-$version-"* >SHA256SUMS)
 echo "release.sh: dist/ of $root:"
 (cd dist && cat SHA256SUMS)

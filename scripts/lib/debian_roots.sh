@@ -49,9 +49,12 @@ suite_tag() {
 }
 
 # root_mode: unshare when this process may make a user namespace, else
-# chroot when it is root; fails otherwise.
+# chroot when it is root; fails otherwise. TETRAEDER_ROOT_MODE=chroot takes
+# the chroot way where both would work (to try it).
 root_mode() {
-  if unshare --user --map-root-user true 2>/dev/null; then
+  if [ "${TETRAEDER_ROOT_MODE:-}" = chroot ] && [ "$(id -u)" = 0 ]; then
+    echo chroot
+  elif unshare --user --map-root-user true 2>/dev/null; then
     echo unshare
   elif [ "$(id -u)" = 0 ]; then
     echo chroot

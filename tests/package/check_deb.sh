@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds the Debian package (scripts/package_deb.sh) into OUTDIR and checks
-# it: lintian finds no error and no warning, its version names the release
-# it was built on, the package holds exactly the files it should, its
+# Builds the Debian source package and, from it, the binary package of this
+# machine's Debian release with sbuild in a clean root of that release
+# (scripts/package_deb.sh) into OUTDIR, and checks what sbuild made:
+# lintian finds no error and no warning in the source package and the
+# binary package, the package's version is the project's with the release
+# it was built for, the package holds exactly the files it should, its
 # Depends name the package of every library the program links (whatever
 # this release calls it), Qt's Wayland plugin, Qt's translations and a
-# metric twin of Arial, and the desktop validators pass on what it installs.
-# lintian's other findings are printed.
+# metric twin of Arial, and the desktop validators pass on what it
+# installs. lintian's other findings are printed.
 #
 # Usage: check_deb.sh SOURCE_DIR OUTDIR
 set -uo pipefail
@@ -24,6 +27,9 @@ fi
 deb=$(tail -n1 "$out/package-deb.log")
 [ -f "$deb" ] || { echo "FAIL: no package at '$deb'" >&2; exit 1; }
 echo "package: $deb"
+dsc=$(echo "$out"/tetraeder_*.dsc)
+[ -f "$dsc" ] || { echo "FAIL: no source package in $out" >&2; exit 1; }
+echo "source package: $dsc"
 # The version: the project's, then the release the package is for (this
 # machine's), so that the packages of two releases have names of their own.
 project_version=$(sed -n 's/^project(tetraeder VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
@@ -36,8 +42,9 @@ version="$project_version+$release"
 [ "$(basename "$deb")" = "tetraeder_${version}_$(dpkg --print-architecture).deb" ] \
   || fail "package file is named $(basename "$deb")"
 
-# lintian: every finding is printed; an error or a warning fails the check.
-lintian_out=$(lintian --info --display-level '>=pedantic' "$deb" 2>&1)
+# lintian of this release (sbuild ran it in the build's root as well): every
+# finding is printed; an error or a warning fails the check.
+lintian_out=$(lintian --info --display-level '>=pedantic' "$dsc" "$deb" 2>&1)
 lintian_rc=$?
 echo "--- lintian"
 echo "$lintian_out"

@@ -4,17 +4,19 @@ file that names it agrees with that.
 
   check_version.py VERSION SOURCE_DIR [PACKAGING_DIR]
 
-VERSION is the project version (1.2.3). Two files of the source tree carry
+VERSION is the project version (1.2.3). Three files of the source tree carry
 it because their tools read them there:
 
   app/resources/tetraeder.manifest      assemblyIdentity version, VERSION
                                         padded to four parts (1.2.3.0)
   app/resources/*.metainfo.xml          the newest <release>
+  debian/changelog                      the newest entry, the source
+                                        package's version: VERSION itself
+                                        (sbuild appends the release, +deb12,
+                                        to the binary packages' version)
 
-PACKAGING_DIR, where the build writes the manual page and the Debian
-changelog from their templates, adds those: the manual page's title line
-names "tetraeder VERSION", the changelog's newest entry VERSION (with the
-release suffix the package build adds, 1.2.3+deb12).
+PACKAGING_DIR, where the build writes the manual page from its template,
+adds that: its title line names "tetraeder VERSION".
 
 Before it checks the real files, the checker proves that it notices a
 disagreement: for each file it writes a copy with another version into a
@@ -33,6 +35,7 @@ import xml.etree.ElementTree as ET
 ASM_V1 = "urn:schemas-microsoft-com:asm.v1"
 MANIFEST = "app/resources/tetraeder.manifest"
 METAINFO = "app/resources/de.tetraeder.Tetraeder.metainfo.xml"
+CHANGELOG = "debian/changelog"
 
 
 def manifest_version(text):
@@ -51,7 +54,8 @@ def man_page_version(text):
 
 
 def changelog_version(text):
-    match = re.match(r"tetraeder \(([^)+]*)(\+[^)]*)?\)", text)
+    """The version of the newest entry, which comes first."""
+    match = re.match(r"tetraeder \(([^)]*)\) ", text)
     return match.group(1) if match else None
 
 
@@ -65,11 +69,11 @@ def checked_files(version, source_dir, packaging_dir):
     files = [
         (os.path.join(source_dir, MANIFEST), manifest_version, four_parts(version)),
         (os.path.join(source_dir, METAINFO), metainfo_version, version),
+        (os.path.join(source_dir, CHANGELOG), changelog_version, version),
     ]
     if packaging_dir:
         files += [
             (os.path.join(packaging_dir, "tetraeder.1"), man_page_version, version),
-            (os.path.join(packaging_dir, "changelog"), changelog_version, version),
         ]
     return files
 
