@@ -4,15 +4,18 @@
 # (bookworm: Debian 12, trixie: Debian 13; the machine's own release when
 # none is named) with sbuild in a clean root of that release
 # (scripts/lib/debian_roots.sh), the way Debian's build daemons build. Into
-# OUTDIR (default dist/) go the source package (tetraeder_<version>.dsc and
-# .tar.xz) and, in OUTDIR/SUITE/, what sbuild made of it:
+# OUTDIR (default dist/) goes the source package, tetraeder_<version>.dsc
+# with the project's files (.orig.tar.xz) and debian/ (.debian.tar.xz), and
+# into OUTDIR/SUITE/ what sbuild made of it:
 #   tetraeder_<version>+deb12_amd64.deb  the package (+deb13 for trixie)
 #   tetraeder-dbgsym_...deb, .buildinfo, .changes, and sbuild's log
-# It prints the path of each release's package. <version> is the project's
-# (debian/changelog, which the test resources.version holds to project()).
+# It prints the path of each release's package. <version> is debian/
+# changelog's: the project's (the test resources.version holds it to
+# project()) and the Debian revision, 1.0.0-1.
 #
 # The source package is made of the files git tracks, as the working tree
-# has them, so build folders stay out. The build runs the package's tests
+# has them, so build folders stay out; the files' times in its tarballs
+# are the changelog's. The build runs the package's tests
 # (DEB_BUILD_OPTIONS=nocheck leaves them out), and lintian of that release
 # must find no error and no warning (scripts/lib/sbuild.conf). The release
 # tag "+deb12" is appended by sbuild with the changelog's own date, so the
@@ -46,12 +49,16 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-tree=$work/tetraeder-$version
+upstream=${version%-*}
+tree=$work/tetraeder-$upstream
 mkdir -p "$tree"
 git ls-files -z | (cd "$root" && xargs -0 cp --parents -t "$tree" --)
-(cd "$work" && dpkg-source --build "tetraeder-$version" >/dev/null)
+tar -C "$work" --sort=name --mtime="@$timestamp" --owner=0 --group=0 --numeric-owner \
+  --mode=go=rX,u+rw,a-s --exclude="tetraeder-$upstream/debian" -cf - "tetraeder-$upstream" |
+  xz -9 -T1 >"$work/tetraeder_$upstream.orig.tar.xz"
+(cd "$work" && SOURCE_DATE_EPOCH=$timestamp dpkg-source --build "tetraeder-$upstream" >/dev/null)
 dsc=tetraeder_$version.dsc
-cp "$work/$dsc" "$work/tetraeder_$version.tar.xz" "$out/"
+cp "$work/$dsc" "$work/tetraeder_$upstream.orig.tar.xz" "$work/tetraeder_$version.debian.tar.xz" "$out/"
 
 for suite in "${suites[@]}"; do
   tag=$(suite_tag "$suite")

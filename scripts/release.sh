@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # release.sh: builds the release files of the current commit into dist/:
-#   tetraeder_<version>+deb12_amd64.deb      the Debian packages for Debian 12
-#   tetraeder_<version>+deb13_amd64.deb      and 13, built by sbuild in a clean
-#                                            root of each release from
-#   tetraeder_<version>.dsc, .tar.xz         the Debian source package
-#                                            (package_deb.sh); each passes
-#                                            lintian, its autopkgtest
+#   tetraeder_<version>-<revision>+deb12_amd64.deb  the Debian packages for
+#   tetraeder_<version>-<revision>+deb13_amd64.deb  Debian 12 and 13
+#   tetraeder_<version>-<revision>.dsc       and the source package they are
+#   tetraeder_<version>.orig.tar.xz          built from by sbuild in a clean
+#   tetraeder_<version>-<revision>.debian.tar.xz  root of each release
+#                                            (package_deb.sh); each package
+#                                            passes lintian, its autopkgtest
 #                                            (autopkgtest_deb.sh) and reprotest
 #                                            (reprotest_deb.sh) on its release
 #   tetraeder-<version>-windows-x64.zip      tetraeder.exe, LICENSE,
 #                                            THIRD-PARTY-NOTICES, LIESMICH-README.txt
 #   tetraeder-<version>-x64.msi              the Windows installer
 #   SHA256SUMS                               the checksums of this version's files in dist/
-# <version> is the project's (project() in CMakeLists.txt).
+# <version> is the project's (project() in CMakeLists.txt), <revision> the
+# Debian revision of debian/changelog.
 #
 # It builds from a fresh clone of the commit in a temporary folder (TMPDIR),
 # so neither uncommitted changes nor the checkout's build folders get in; it
@@ -61,7 +63,7 @@ for suite in "${debian_suites[@]}"; do
   "$src/scripts/reprotest_deb.sh" "$suite" "$dsc" >/dev/null
   cp "$deb" "$out/"
 done
-cp "$dsc" "${dsc%.dsc}.tar.xz" "$out/"
+cp "$dsc" "${dsc%.dsc}.debian.tar.xz" "$work"/debian/tetraeder_*.orig.tar.xz "$out/"
 
 # The Windows program, without its tests.
 (
@@ -96,6 +98,6 @@ zip_name=tetraeder-$version-windows-x64.zip
 # same dist/, are listed beside these.
 mkdir -p dist
 cp "$out"/* dist/
-(cd dist && sha256sum "tetraeder_$version+"*.deb "tetraeder_$version".{dsc,tar.xz} "tetraeder-$version-"* >SHA256SUMS)
+(cd dist && sha256sum "tetraeder_$version"{-*.deb,-*.dsc,-*.debian.tar.xz,.orig.tar.xz} "tetraeder-$version-"* >SHA256SUMS)
 echo "release.sh: dist/ of $root:"
 (cd dist && cat SHA256SUMS)

@@ -30,15 +30,20 @@ echo "package: $deb"
 dsc=$(echo "$out"/tetraeder_*.dsc)
 [ -f "$dsc" ] || { echo "FAIL: no source package in $out" >&2; exit 1; }
 echo "source package: $dsc"
-# The version: the project's, then the release the package is for (this
-# machine's), so that the packages of two releases have names of their own.
+# The version: the project's, the Debian revision, then the release the
+# package is for (this machine's), so that the packages of two releases
+# have names of their own.
 project_version=$(sed -n 's/^project(tetraeder VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+source_version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+[ "${source_version%-*}" = "$project_version" ] \
+  || fail "debian/changelog names $source_version, the project is $project_version"
+[ "$(basename "$dsc")" = "tetraeder_$source_version.dsc" ] || fail "the source package is $(basename "$dsc")"
 release=$(
   # shellcheck disable=SC1091
   . /etc/os-release
   if [ "$ID" = debian ]; then echo "deb${VERSION_ID:-$VERSION_CODENAME}"; else echo "$ID$VERSION_ID"; fi
 )
-version="$project_version+$release"
+version="$source_version+$release"
 [ "$(basename "$deb")" = "tetraeder_${version}_$(dpkg --print-architecture).deb" ] \
   || fail "package file is named $(basename "$deb")"
 

@@ -11,9 +11,10 @@ it because their tools read them there:
                                         padded to four parts (1.2.3.0)
   app/resources/*.metainfo.xml          the newest <release>
   debian/changelog                      the newest entry, the source
-                                        package's version: VERSION itself
-                                        (sbuild appends the release, +deb12,
-                                        to the binary packages' version)
+                                        package's version: VERSION, then the
+                                        Debian revision (1.2.3-1; sbuild
+                                        appends the release, +deb12, to the
+                                        binary packages' version)
 
 PACKAGING_DIR, where the build writes the manual page from its template,
 adds that: its title line names "tetraeder VERSION".
@@ -54,8 +55,9 @@ def man_page_version(text):
 
 
 def changelog_version(text):
-    """The version of the newest entry, which comes first."""
-    match = re.match(r"tetraeder \(([^)]*)\) ", text)
+    """The upstream version of the newest entry, which comes first: its
+    version without the Debian revision after the last hyphen."""
+    match = re.match(r"tetraeder \(([^)]*)-[^-)]+\) ", text)
     return match.group(1) if match else None
 
 
