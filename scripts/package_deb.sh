@@ -75,11 +75,14 @@ for suite in "${suites[@]}"; do
     options+=(--chroot-mode=unshare --chroot="$tarball")
   else
     # As root without user namespaces: a new copy of the root, entered
-    # with chroot through autopkgtest's chroot server.
+    # with chroot through autopkgtest's chroot server. sbuild runs the
+    # server's chroot command with the build's environment, whose PATH it
+    # clears on this side, so the command names its own.
     build_root=$(unpack_root "$suite")
     roots+=("$build_root")
-    options+=(--chroot-mode=autopkgtest --autopkgtest-virt-server=chroot
-      --autopkgtest-virt-server-opts="$build_root" --chroot="$suite-$debian_arch")
+    options+=(--chroot-mode=autopkgtest --autopkgtest-virt-server=autopkgtest-virt-chroot
+      --autopkgtest-virt-server-opt="--gain-root=/usr/bin/env PATH=/usr/sbin:/usr/bin:/sbin:/bin"
+      --autopkgtest-virt-server-opt="$build_root" --chroot="$suite-$debian_arch")
   fi
   echo "package_deb.sh: building $dsc for $suite ($mode) in $dir" >&2
   if ! SBUILD_CONFIG=$root/scripts/lib/sbuild.conf sbuild "${options[@]}" "$out/$dsc" >"$dir/sbuild.log" 2>&1; then

@@ -122,7 +122,9 @@ unpack_root() {
   echo "$dir"
 }
 remove_root() {
-  umount -R "$1/dev" 2>/dev/null
-  umount "$1/proc" "$1/sys" 2>/dev/null
-  rm -rf --one-file-system "$1"
+  local m
+  for m in dev proc sys; do
+    if mountpoint -q "$1/$m"; then umount -R "$1/$m" 2>/dev/null || umount -R -l "$1/$m" || true; fi
+  done
+  rm -rf --one-file-system "$1" || true
 }

@@ -72,6 +72,7 @@ done
 # The files: exactly these, nothing else.
 expected="./usr/bin/tetraeder
 ./usr/share/applications/de.tetraeder.Tetraeder.desktop
+./usr/share/doc/tetraeder/changelog.amd64.gz
 ./usr/share/doc/tetraeder/changelog.gz
 ./usr/share/doc/tetraeder/copyright
 ./usr/share/icons/hicolor/128x128/apps/tetraeder.png
