@@ -30,6 +30,6 @@ else
 fi
 echo "autopkgtest_deb.sh: testing $(basename "${debs[0]}") on $suite ($mode)" >&2
 rc=0
-autopkgtest --output-dir="$results" "${debs[@]}" "$dsc" -- "${server[@]}" >"$results.log" 2>&1 || rc=$?
+autopkgtest --apt-upgrade --output-dir="$results" "${debs[@]}" "$dsc" -- "${server[@]}" >"$results.log" 2>&1 || rc=$?
 cat "$results/summary" 2>/dev/null || tail -n 40 "$results.log"
 [ "$rc" -eq 0 ] || { echo "autopkgtest_deb.sh: autopkgtest failed ($rc) on $suite; the whole log: $results.log" >&2; exit 1; }

@@ -8,7 +8,7 @@
 #
 # reprotest runs in a throwaway root of SUITE that mmdebstrap makes for it,
 # with the package's build dependencies and reprotest's own tools from that
-# release (through user namespaces, or as root in a plain chroot); both
+# release (as root in a plain chroot, else through user namespaces); both
 # builds run there with dpkg-buildpackage. Its log goes to
 # reprotest-SUITE.log beside DSC. The package's tests are left out
 # (DEB_BUILD_OPTIONS=nocheck): they change no byte of the packages, and
@@ -23,7 +23,6 @@ source "$root/scripts/lib/debian_roots.sh"
 suite_tag "$suite" >/dev/null
 "$root/scripts/install_deps.sh" package
 
-mode=$(root_mode)
 if [ "$(id -u)" = 0 ]; then
   bootstrap_mode=root
 else
@@ -48,7 +47,7 @@ files=$(awk '/^Files:/ {f = 1; next} /^[^ ]/ {f = 0} f {print $3}' "$dsc")
 copy_in=("$dsc")
 for f in $files; do copy_in+=("$(dirname "$dsc")/$f"); done
 name=$(basename "$dsc")
-echo "reprotest_deb.sh: $name on $suite (variations $variations; roots by $mode)" >&2
+echo "reprotest_deb.sh: $name on $suite (variations $variations; mmdebstrap in $bootstrap_mode mode)" >&2
 rc=0
 mmdebstrap --mode="$bootstrap_mode" --variant=buildd \
   --include=reprotest,disorderfs,faketime,locales-all,sudo,diffoscope-minimal \
@@ -57,8 +56,10 @@ mmdebstrap --mode="$bootstrap_mode" --variant=buildd \
   --customize-hook="chroot \"\$1\" apt-get -y --no-install-recommends build-dep /srv/source/$name" \
   --customize-hook="chroot \"\$1\" useradd --create-home builder" \
   --customize-hook="[ $fuse = no ] || [ -c \"\$1/dev/fuse\" ] || mknod -m 666 \"\$1/dev/fuse\" c 10 229 || mount --bind /dev/fuse \"\$1/dev/fuse\"" \
+  --customize-hook="ln -sf ../proc/self/mounts \"\$1/etc/mtab\"" \
   --customize-hook="chroot \"\$1\" env DEB_BUILD_OPTIONS=nocheck sh -c 'cd /srv/source && reprotest --verbosity=1 --min-cpus=2 --variations=$variations --vary=user_group.available+=builder:builder --vary=domain_host.use_sudo=1 $name -- null' >\"\$1/srv/reprotest.log\" 2>&1 || touch \"\$1/srv/failed\"" \
   --customize-hook="copy-out /srv/reprotest.log $(dirname "$log")/" \
+  --customize-hook="awk -v root=\"\$1/\" 'index(\$2, root) == 1 && \$3 ~ /^fuse/ {print \$2}' /proc/mounts | xargs -r -n1 umount -l" \
   --customize-hook="[ ! -e \"\$1/srv/failed\" ]" \
   "$suite" /dev/null \
   "deb $mirror $suite main" "deb $mirror $suite-updates main" \
