@@ -34,6 +34,7 @@ debian_mirror() {
 }
 
 # running_suite: the code name of the machine's Debian release.
+# shellcheck disable=SC1091
 running_suite() { (. /etc/os-release && echo "${VERSION_CODENAME:-}"); }
 
 # suite_tag SUITE: the release's tag in the package's version, deb12, deb13.
