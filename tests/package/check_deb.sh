@@ -47,9 +47,12 @@ version="$source_version+$release"
 [ "$(basename "$deb")" = "tetraeder_${version}_$(dpkg --print-architecture).deb" ] \
   || fail "package file is named $(basename "$deb")"
 
-# lintian of this release (sbuild ran it in the build's root as well): every
-# finding is printed; an error or a warning fails the check.
-lintian_out=$(lintian --info --display-level '>=pedantic' "$dsc" "$deb" 2>&1)
+# lintian of this release on the source package and on the upload that
+# sbuild made (its .changes, naming the packages), as sbuild ran it in the
+# build's root and as Debian checks an upload: every finding is printed; an
+# error or a warning fails the check.
+changes=${deb%.deb}.changes
+lintian_out=$(lintian --info --display-level '>=pedantic' "$dsc" "$changes" 2>&1)
 lintian_rc=$?
 echo "--- lintian"
 echo "$lintian_out"
@@ -72,8 +75,8 @@ done
 # The files: exactly these, nothing else.
 expected="./usr/bin/tetraeder
 ./usr/share/applications/de.tetraeder.Tetraeder.desktop
-./usr/share/doc/tetraeder/changelog.amd64.gz
-./usr/share/doc/tetraeder/changelog.gz
+./usr/share/doc/tetraeder/changelog.Debian.amd64.gz
+./usr/share/doc/tetraeder/changelog.Debian.gz
 ./usr/share/doc/tetraeder/copyright
 ./usr/share/icons/hicolor/128x128/apps/tetraeder.png
 ./usr/share/icons/hicolor/16x16/apps/tetraeder.png
