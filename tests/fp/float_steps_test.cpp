@@ -2,11 +2,11 @@
 // and which pass silently (infinite or NaN operands, underflow) with which
 // result.
 
+#include "fp/bit_cast.h"
 #include "fp/float_steps.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
@@ -69,8 +69,11 @@ TEST_P(CheckedSteps, StopWithTheirErrorOrPassSilently) {
       }
       break;
   }
-  // Whatever happened, no fault flag is left behind.
+  // Whatever happened, no fault flag is left behind (where there are flags:
+  // WebAssembly keeps none).
+#ifdef FE_OVERFLOW
   EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW), 0);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,7 @@
+// The page's bindings reaching into the Qt window and Qt itself: the layer
+// check must reject both includes.
+#include <QWidget>
+#include <emscripten/bind.h>
+
+#include "app/form/form.h"
+#include "app/qt/main_window.h"
