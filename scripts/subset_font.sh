@@ -24,4 +24,26 @@ unicodes="U+0020-007E,U+00C4,U+00D6,U+00DC,U+00DF,U+00E4,U+00F6,U+00FC,U+00A0,U+
   --unicodes="$unicodes" --flavor=woff2 --output-file="$out" \
   --layout-features='kern' --name-IDs='*' --name-languages='*' --no-hinting \
   --desubroutinize
+# "Liberation" is a Reserved Font Name of the licence: a reduced font goes
+# by a name of its own ("Tetraeder Sans", the page's name for it), keeping
+# the copyright, licence and trademark notices.
+/usr/bin/python3 - "$out" <<'PYTHON'
+import sys
+from fontTools.ttLib import TTFont
+
+path = sys.argv[1]
+font = TTFont(path, recalcTimestamp=False)
+names = {1: "Tetraeder Sans", 3: "Tetraeder Sans Regular", 4: "Tetraeder Sans",
+         6: "TetraederSans-Regular", 16: "Tetraeder Sans", 17: "Regular"}
+table = font["name"]
+for record in list(table.names):
+    if record.nameID in names:
+        table.removeNames(nameID=record.nameID)
+for name_id, text in names.items():
+    if name_id in (16, 17):
+        continue
+    table.setName(text, name_id, 3, 1, 0x409)
+    table.setName(text, name_id, 1, 0, 0)
+font.save(path)
+PYTHON
 echo "wrote $out ($(stat -c %s "$out") bytes)"
