@@ -6,13 +6,15 @@ runs by default.
     accessibility_e2e.py <page folder> <axe.min.js> [unittest arguments]
 """
 
+import os
 import sys
 import unittest
 
 from selenium.webdriver.common.by import By
 
-import page_session
-from page_session import Browser, PageServer
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../scripts/lib"))
+import page_session  # noqa: E402
+from page_session import Browser, PageServer  # noqa: E402
 
 FOLDER = None
 AXE_SOURCE = None

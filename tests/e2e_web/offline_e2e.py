@@ -8,12 +8,15 @@ computes.
     offline_e2e.py <page folder> [unittest arguments]
 """
 
+import os
+import sys
 import unittest
 
 from selenium.webdriver.common.by import By
 
-import page_session
-from page_session import Browser, PageServer
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../scripts/lib"))
+import page_session  # noqa: E402
+from page_session import Browser, PageServer  # noqa: E402
 
 FOLDER = None
 POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; "

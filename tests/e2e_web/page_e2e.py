@@ -8,14 +8,17 @@ and a console without errors.
 """
 
 import json
+import os
+import sys
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-import page_session
-from page_session import Browser, PageServer
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../scripts/lib"))
+import page_session  # noqa: E402
+from page_session import Browser, PageServer  # noqa: E402
 
 FOLDER = None
 FIXED_LINES = ("\r\n\r\nPress OK to ignore and risk data corruption.\r\n"

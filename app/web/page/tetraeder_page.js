@@ -306,6 +306,7 @@
       window.addEventListener("resize", () => fitToScreen(facts));
     },
     showMainForm() {
+      performance.mark("tetraeder-window");
       statusLine.hidden = true;
       windowArea.hidden = false;
       const first = windowArea.querySelector("input, button");
@@ -352,7 +353,11 @@
     showStatus("Tetraeder konnte nicht geladen werden. Bitte die Seite neu laden.");
     return;
   }
+  // The marks show in the browser's performance timeline where start-up
+  // time goes (docs/performance.md).
+  performance.mark("tetraeder-script");
   createTetraeder().then((loaded) => {
+    performance.mark("tetraeder-instantiated");
     program = loaded;
     // A start that fails has said why (showStartupFailure).
     callProgram(() => program.start(page));

@@ -1,4 +1,6 @@
-"""The page in headless Chromium, served from the loopback address.
+"""The page for web browsers in headless Chromium, served from the loopback
+address; for the end-to-end tests (tests/e2e_web/) and the start-up
+benchmark (scripts/bench_startup_web.sh).
 
 PageServer serves the page's folder on 127.0.0.1 (a port of its own) and
 can be stopped in the middle of a test, which cuts the page off the network
