@@ -2,7 +2,6 @@
 // and which pass silently (infinite or NaN operands, underflow) with which
 // result.
 
-#include "fp/bit_cast.h"
 #include "fp/float_steps.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +14,7 @@
 #include <string>
 
 #include "errors/exceptions.h"
+#include "fp/bit_cast.h"
 #include "fp/float_environment.h"
 
 namespace tetraeder {

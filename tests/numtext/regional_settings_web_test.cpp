@@ -62,16 +62,15 @@ TEST_P(BrowserSeparators, AreThoseOfTheFirstKnownLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, BrowserSeparators,
-    ::testing::Values(
-        BrowserCase{"German", R"(["de-DE"])", U',', U'.'},
-        BrowserCase{"English", R"(["en-US"])", U'.', U','},
-        // A narrow no-break space between thousands.
-        BrowserCase{"French", R"(["fr-FR", "en-US"])", U',', U'\u202F'},
-        // A language the formatting does not know gives way to the next.
-        BrowserCase{"UnknownThenGerman", R"(["zz-ZZ", "de-DE"])", U',', U'.'},
-        // A tag that is no language tag: nothing can be read, the
-        // fallbacks decide (locale_separators_test.cpp).
-        BrowserCase{"MalformedTag", R"(["not a tag!"])", std::nullopt, std::nullopt}),
+    ::testing::Values(BrowserCase{"German", R"(["de-DE"])", U',', U'.'},
+                      BrowserCase{"English", R"(["en-US"])", U'.', U','},
+                      // A narrow no-break space between thousands.
+                      BrowserCase{"French", R"(["fr-FR", "en-US"])", U',', U'\u202F'},
+                      // A language the formatting does not know gives way to the next.
+                      BrowserCase{"UnknownThenGerman", R"(["zz-ZZ", "de-DE"])", U',', U'.'},
+                      // A tag that is no language tag: nothing can be read, the
+                      // fallbacks decide (locale_separators_test.cpp).
+                      BrowserCase{"MalformedTag", R"(["not a tag!"])", std::nullopt, std::nullopt}),
     [](const ::testing::TestParamInfo<BrowserCase>& info) { return std::string(info.param.name); });
 
 TEST(BrowserSeparators, WithoutLanguagesTheDefaultLocaleDecides) {
