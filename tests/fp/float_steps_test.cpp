@@ -69,9 +69,9 @@ TEST_P(CheckedSteps, StopWithTheirErrorOrPassSilently) {
       }
       break;
   }
+#ifdef FE_OVERFLOW
   // Whatever happened, no fault flag is left behind (where there are flags:
   // WebAssembly keeps none).
-#ifdef FE_OVERFLOW
   EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW), 0);
 #endif
 }
