@@ -3,13 +3,16 @@ finds no installability error and reads the manifest; the page asks no
 other host for anything; its Content-Security-Policy stops inline script
 and code made from strings; after the first visit the service worker
 keeps every file, and with the server gone the reloaded page still
-computes.
+computes. A browser without WebAssembly, and a program file that cannot
+be loaded, show a message instead of the window.
 
     offline_e2e.py <page folder> [unittest arguments]
 """
 
 import os
+import shutil
 import sys
+import tempfile
 import unittest
 
 from selenium.webdriver.common.by import By
@@ -93,6 +96,41 @@ class OfflineAndInstallable(unittest.TestCase):
         self.browser.open(self.server.url)
         self.assertEqual(self.compute_ten(), ["117,85", "43,30", "173,21"])
         self.assertEqual(self.browser.console_errors(), [])
+
+
+
+class LoadFailures(unittest.TestCase):
+    def message_instead_of_the_window(self, folder, setup=None):
+        server = PageServer(folder)
+        self.addCleanup(server.stop)
+        with Browser("de-DE") as browser:
+            if setup:
+                browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": setup})
+            browser.driver.get(server.url)
+            browser.wait_until(lambda d: d.execute_script(
+                "return !/geladen …$/.test(document.getElementById('status').textContent)"),
+                "the loading line gives way")
+            return browser.js(
+                "return [document.getElementById('window').hidden,"
+                " document.getElementById('status').hidden,"
+                " document.getElementById('status').textContent]")
+
+    def test_without_webassembly(self):
+        shown = self.message_instead_of_the_window(FOLDER, "delete window.WebAssembly;")
+        self.assertEqual(shown, [True, False,
+                                 "Dieser Browser kann Tetraeder nicht ausführen: ihm fehlt WebAssembly."])
+
+    def test_without_the_programs_file(self):
+        folder = tempfile.mkdtemp(prefix="tetraeder-page-")
+        self.addCleanup(shutil.rmtree, folder)
+        for name in os.listdir(FOLDER):
+            if name not in ("tetraeder.wasm", "service_worker.js"):
+                shutil.copy(os.path.join(FOLDER, name), folder)
+        hidden, status_hidden, text = self.message_instead_of_the_window(folder)
+        self.assertTrue(hidden)
+        self.assertFalse(status_hidden)
+        self.assertTrue(text.startswith("Tetraeder konnte nicht geladen werden"), text)
+        self.assertTrue(text.endswith("Bitte die Seite neu laden."), text)
 
 
 if __name__ == "__main__":

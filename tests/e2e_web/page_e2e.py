@@ -350,6 +350,8 @@ class ErrorDialog(PageTest):
                 self.open_dialog_for("abc")
                 answer()
                 self.browser.wait_until(lambda d: not self.dialog_open(), "the dialog closes")
+                # The focus is back where it was.
+                self.assertEqual(self.focused(), "b_berechne")
                 self.assertFalse(self.ended())
                 self.assertEqual(self.results(), ["0", "0", "0"])
                 self.type_edge("10")

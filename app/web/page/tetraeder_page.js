@@ -313,7 +313,9 @@
       if (first) first.focus();
     },
     cancelMouseMode() {
-      if (document.activeElement instanceof HTMLButtonElement) document.activeElement.blur();
+      // Nothing to let go of: the page's controls hold no pointer capture,
+      // and a button pressed by the mouse lets go when the modal dialog
+      // takes the pointer.
     },
     openErrorDialog(title, text, displayText) {
       dialogTitle.textContent = title;
