@@ -6,7 +6,9 @@ const path = require("path");
 
 const [programFile, outputFile] = process.argv.slice(2);
 const createTetraeder = require(path.resolve(programFile));
-createTetraeder().then((program) => {
+// The factory gives the program itself, compiled as it runs, or (built to
+// compile in the background) a promise of it.
+Promise.resolve(createTetraeder()).then((program) => {
   const facts = program.formFacts();
   const manifest = {
     name: facts.title,

@@ -124,7 +124,7 @@ class LoadFailures(unittest.TestCase):
         folder = tempfile.mkdtemp(prefix="tetraeder-page-")
         self.addCleanup(shutil.rmtree, folder)
         for name in os.listdir(FOLDER):
-            if name not in ("tetraeder.wasm", "service_worker.js"):
+            if name not in ("tetraeder.js", "service_worker.js"):
                 shutil.copy(os.path.join(FOLDER, name), folder)
         hidden, status_hidden, text = self.message_instead_of_the_window(folder)
         self.assertTrue(hidden)

@@ -28,7 +28,8 @@ FIXED_LINES = ("\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
 # the program, in the page).
 FACTS_SCRIPT = """
 const done = arguments[arguments.length - 1];
-createTetraeder().then((program) => done(program.formFacts()), (e) => done(String(e)));
+Promise.resolve(createTetraeder()).then((program) => done(program.formFacts()),
+                                        (e) => done(String(e)));
 """
 
 # Errors the page did not catch, collected from the start.

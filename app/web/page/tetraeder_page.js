@@ -358,7 +358,16 @@
   // The marks show in the browser's performance timeline where start-up
   // time goes (docs/performance.md).
   performance.mark("tetraeder-script");
-  createTetraeder().then((loaded) => {
+  // The factory compiles the program as it runs and gives it back (an
+  // exception if that fails); a promise of it where it compiles in the
+  // background. Either way the window is built before the first frame.
+  let made;
+  try {
+    made = createTetraeder();
+  } catch (error) {
+    made = Promise.reject(error);
+  }
+  Promise.resolve(made).then((loaded) => {
     performance.mark("tetraeder-instantiated");
     program = loaded;
     // A start that fails has said why (showStartupFailure).
