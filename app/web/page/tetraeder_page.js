@@ -137,7 +137,9 @@
   // The window on a screen narrower than it: drawn smaller as a whole, so
   // nothing scrolls sideways.
   function fitToScreen(facts) {
-    const width = document.documentElement.clientWidth;
+    // The viewport's width needs no layout of the page, unlike the root
+    // element's (this runs before the window's first layout).
+    const width = window.innerWidth;
     const scale = Math.min(1, width / facts.clientWidth);
     windowArea.style.transform = scale < 1 ? `scale(${scale})` : "";
     windowArea.style.marginBottom = `${facts.clientHeight * (scale - 1)}px`;
