@@ -2,7 +2,7 @@
 screenshot: at a device pixel ratio of 1 and of 2 (where the door glyph
 takes its drawing for twice the density) and on a 360 x 640 phone screen,
 where the whole window shows without scrolling sideways and a tap on a
-control works.
+control works; and the error dialog at 1 and 2.
 
     screenshots_e2e.py <page folder> <screenshot folder> [unittest arguments]
 """
@@ -49,6 +49,12 @@ class Screens(unittest.TestCase):
                 self.assertTrue(src.endswith("/" + glyph), src)
                 self.assertTrue(browser.driver.save_screenshot(
                     os.path.join(SHOTS, f"window_{scale}x.png")))
+                # The error dialog over the window.
+                browser.js("document.getElementById('e_eingabe').value = 'abc'")
+                browser.driver.find_element(By.ID, "b_berechne").click()
+                self.assertTrue(browser.js("return document.getElementById('error_dialog').open"))
+                self.assertTrue(browser.driver.save_screenshot(
+                    os.path.join(SHOTS, f"error_dialog_{scale}x.png")))
 
     def test_on_a_phone_screen(self):
         with Browser("de-DE") as browser:
