@@ -162,6 +162,29 @@ class TheWindow(PageTest):
                 yellow = "rgb({}, {}, {})".format(*facts["resultFieldColor"])
                 self.assertEqual(box["background"] == yellow, control["yellow"])
 
+    def test_the_font_served_with_the_page_draws_every_text_as_its_original(self):
+        # Where Arial is missing the page's own subset draws the texts: each
+        # must measure as Liberation Sans (the machine's, Arial's widths in
+        # every version; kerning left out, which versions differ in) measures
+        # it, which a character missing from the subset (drawn by the
+        # fallback, a monospaced face) would not.
+        texts = [shown_text(c["text"]) for c in self.facts["controls"]]
+        texts += ["0123456789", "117,85 43,30 173,21", "117.851,13 117,851.13 -1e5"]
+        widths = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "const texts = arguments[0];"
+            "document.fonts.load('21px \"Tetraeder Sans\"', texts.join('')).then(() => {"
+            "  const c = document.createElement('canvas').getContext('2d');"
+            "  c.fontKerning = 'none';"
+            "  const width = (font, t) => { c.font = font; return c.measureText(t).width; };"
+            "  done(texts.map((t) => [t, width('21px \"Tetraeder Sans\", monospace', t),"
+            "                        width('21px \"Liberation Sans\", monospace', t)]));"
+            "}, (e) => done(String(e)));", texts)
+        self.assertIsInstance(widths, list, widths)
+        for text, subset, original in widths:
+            with self.subTest(text=text):
+                self.assertAlmostEqual(subset, original, delta=0.01)
+
     def test_the_close_button_shows_the_door_glyph(self):
         glyph = self.browser.js(
             "const i = document.querySelector('#BitBtn1 img');"
