@@ -8,6 +8,8 @@
 #   bench    building and running the Linux benchmarks (scripts/bench.sh,
 #            scripts/bench_startup.sh); the Windows start-up benchmark needs
 #            "windows bench"
+#   web      building the page for web browsers (WebAssembly) and running
+#            its tests under Node.js and in headless Chromium
 #   test     all of these plus the test and analysis tools
 # Does nothing when everything is there.
 set -euo pipefail
@@ -47,6 +49,15 @@ release_tools=(zip git debootstrap)
 # benchmarks configures the Linux program too, so the Windows start-up
 # benchmark, which builds the probe there, needs this set as well.)
 bench=(libbenchmark-dev libx11-dev xvfb python3)
+# The page (preset web): emscripten (which brings Node.js, running its
+# output), GoogleTest's sources built for WebAssembly, headless Chromium
+# driven by chromium-driver from Python's selenium (with Liberation Sans,
+# which the page's font subset is measured against), npm for the
+# accessibility audit's axe-core (which Debian does not package), and zip
+# for the release's web zip. (Node.js from elsewhere brings its own npm,
+# which Debian's npm would conflict with.)
+web=(emscripten nodejs googletest chromium chromium-driver python3 python3-selenium zip fonts-liberation)
+command -v npm >/dev/null || web+=(npm)
 [ $# -gt 0 ] || set -- run
 for set_name in "$@"; do
   case "$set_name" in
@@ -55,9 +66,10 @@ for set_name in "$@"; do
     windows) packages+=("${windows[@]}") ;;
     release) packages+=("${linux[@]}" "${package_tools[@]}" "${windows[@]}" "${release_tools[@]}") ;;
     bench) packages+=("${linux[@]}" "${bench[@]}") ;;
+    web) packages+=("${web[@]}") ;;
     test)
       packages+=(
-        "${linux[@]}" "${windows[@]}" "${package_tools[@]}" "${bench[@]}"
+        "${linux[@]}" "${windows[@]}" "${package_tools[@]}" "${bench[@]}" "${web[@]}"
         # unit tests, window tests
         googletest libgtest-dev libgmock-dev locales python3
         # the end-to-end tests on their own X server (Openbox: the window
@@ -78,7 +90,7 @@ for set_name in "$@"; do
       )
       ;;
     *)
-      echo "usage: $0 [run|package|windows|release|bench|test]..." >&2
+      echo "usage: $0 [run|package|windows|release|bench|web|test]..." >&2
       exit 2
       ;;
   esac

@@ -8,6 +8,7 @@
 #   tetraeder-<version>-windows-x64.zip      tetraeder.exe, LICENSE,
 #                                            THIRD-PARTY-NOTICES, LIESMICH-README.txt
 #   tetraeder-<version>-x64.msi              the Windows installer
+#   tetraeder-<version>-web.zip              the page for web browsers (package_web.sh)
 #   SHA256SUMS                               the checksums of this version's files in dist/
 # <version> is the project's (project() in CMakeLists.txt).
 #
@@ -26,7 +27,7 @@ if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
   git status --short --untracked-files=no >&2
   exit 1
 fi
-scripts/install_deps.sh release
+scripts/install_deps.sh release web
 
 commit=$(git rev-parse HEAD)
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct "$commit")
@@ -80,6 +81,9 @@ zip_name=tetraeder-$version-windows-x64.zip
 
 # The Windows installer.
 "$src/scripts/build_msi.sh" "$exe" "$version" "$out/tetraeder-$version-x64.msi"
+
+# The page for web browsers.
+"$src/scripts/package_web.sh" "$out" >/dev/null
 
 # Into dist/. The checksums cover every release file of this version there,
 # so that the packages of a run on the other Debian release, put into the
