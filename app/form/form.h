@@ -98,6 +98,19 @@ inline constexpr std::array<FormControl, kFormControlCount> kFormControls{{
      FontKind::kWindowFont, false, 5},
 }};
 
+// Each field and its label, the text on the field's row to its left, which
+// names the field (a screen reader reads it as the field's name).
+struct FieldLabel {
+  int field;
+  int label;
+};
+inline constexpr std::array<FieldLabel, 4> kFieldLabels{{
+    {kIdEingabe, kIdLabel2},
+    {kIdVol, kIdLabel3},
+    {kIdSeitenf, kIdLabel4},
+    {kIdOberf, kIdLabel5},
+}};
+
 // The ids of the controls that take the focus, in tab order.
 std::array<int, kTabStopCount> TabOrderIds();
 

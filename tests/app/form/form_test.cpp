@@ -65,5 +65,25 @@ TEST(Form, OnlyTheResultFieldsAreYellowAndOnlyTheButtonsUseTheWindowFont) {
   }
 }
 
+TEST(Form, EveryFieldHasOneLabelOnItsRowToItsLeft) {
+  for (const FormControl& entry : kFormControls) {
+    if (entry.kind != ControlKind::kField) continue;
+    SCOPED_TRACE(entry.name);
+    int labels = 0;
+    for (const FieldLabel& pair : kFieldLabels) {
+      if (pair.field != entry.id) continue;
+      ++labels;
+      const FormControl& label = FormControlOf(pair.label);
+      EXPECT_EQ(label.kind, ControlKind::kLabel) << label.name;
+      // The label's middle lies within the field's height, left of it.
+      const int middle = label.top + label.height / 2;
+      EXPECT_GT(middle, entry.top) << label.name;
+      EXPECT_LT(middle, entry.top + entry.height) << label.name;
+      EXPECT_LE(label.left + label.width, entry.left) << label.name;
+    }
+    EXPECT_EQ(labels, 1);
+  }
+}
+
 }  // namespace
 }  // namespace tetraeder
