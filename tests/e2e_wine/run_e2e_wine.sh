@@ -35,7 +35,8 @@
 #                on it -> exit 0
 #   c_on_button  a plain c while a button has the focus -> exit 0
 #   planted_dlls the program copied into a Downloads folder beside a
-#                uxtheme.dll and a msimg32.dll of someone else's (the folder
+#                uxtheme.dll, a msimg32.dll and a dwmapi.dll of someone
+#                else's (the folder
 #                PLANTED_DLLS holds them: tests/e2e_wine/planted_dll.cpp),
 #                with Wine told to prefer such DLLs to its own, as Windows
 #                would take them from the program's folder: the mouse over
@@ -55,6 +56,13 @@
 #                the dialog to disable, is enabled and active again before
 #                the dialog's window is destroyed, and has the focus back
 #                afterwards -> exit 0
+#   field_names, system_colors, taskbar_picture, long_text_dialog
+#                the program's own start with a look from inside its process
+#                once the main window shows (running_window_probe.cpp): the
+#                fields' names for a screen reader, the window in system
+#                colours changed while it runs, the taskbar's picture of the
+#                main window, the long-text error dialog's font and scroll
+#                bars; the probe closes the window -> exit 0
 #
 # Exit code 77 (skipped) when a tool is missing. Stops only the processes it
 # started, by their process ids.
@@ -117,12 +125,12 @@ if [ "$scenario" = planted_dlls ]; then
   mkdir -p "$downloads" "$control"
   cp "$program" "$downloads/"
   program=$downloads/$(basename "$program")
-  planted=(uxtheme.dll msimg32.dll)
+  planted=(uxtheme.dll msimg32.dll dwmapi.dll)
   for dll in "${planted[@]}"; do
     cp "$planted_dlls/$dll" "$downloads/"
     cp "$planted_dlls/$dll" "$control/"
   done
-  wine_env+=(WINEDLLOVERRIDES="$WINEDLLOVERRIDES;uxtheme,msimg32=n,b")
+  wine_env+=(WINEDLLOVERRIDES="$WINEDLLOVERRIDES;uxtheme,msimg32,dwmapi=n,b")
   # The control: each DLL loaded on purpose leaves its mark, so no mark
   # later means that it was not loaded.
   for dll in "${planted[@]}"; do
@@ -146,6 +154,7 @@ case "$scenario" in
   start_failure_window_class) program_arguments=(window-class) ;;
   start_failure_main_window) program_arguments=(main-window) ;;
   start_failure_control) program_arguments=(control) ;;
+  field_names | system_colors | taskbar_picture | long_text_dialog) program_arguments=("${scenario//_/-}") ;;
 esac
 # Started directly (not through a function, which would run in a subshell),
 # so that $! is the program's own process: Wine runs it in that process.
@@ -170,9 +179,9 @@ windows_clipboard() {
 }
 
 case "$scenario" in
-  dialog_order)
+  dialog_order | field_names | system_colors | taskbar_picture | long_text_dialog)
     fail_logs+=("$work/app.out")
-    expect_exit 0 "the probe's own dialog and its answer"
+    expect_exit 0 "the probe's look"
     sed 's/^/  /' "$work/app.out"
     echo "PASS: $scenario"
     exit 0
