@@ -56,6 +56,11 @@
 #                the dialog to disable, is enabled and active again before
 #                the dialog's window is destroyed, and has the focus back
 #                afterwards -> exit 0
+#   signed       a copy of the program signed with a throw-away certificate
+#                (openssl, scripts/sign_windows.sh): the signature verifies
+#                against that certificate and not against another, without
+#                its signature the copy is the build's program byte for
+#                byte, and the signed copy runs: its window, Alt+F4 -> exit 0
 #   field_names, system_colors, taskbar_picture, long_text_dialog
 #                the program's own start with a look from inside its process
 #                once the main window shows (running_window_probe.cpp): the
@@ -144,6 +149,40 @@ if [ "$scenario" = planted_dlls ]; then
     marks=$(cd "$downloads" && ls -- *.loaded 2>/dev/null)
     [ -z "$marks" ] || fail "at $1 the program had loaded from its folder: $marks"
   }
+fi
+# A release signed as scripts/release.sh signs it, with a certificate made
+# for this run alone.
+if [ "$scenario" = signed ]; then
+  require_tools openssl osslsigncode
+  keys=$work/keys
+  mkdir -p "$keys"
+  for name in signer stranger; do
+    openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Tetraeder test $name" \
+      -addext extendedKeyUsage=codeSigning -addext keyUsage=digitalSignature \
+      -keyout "$keys/$name.key" -out "$keys/$name.pem" 2>>"$work/app.err" ||
+      fail "openssl made no certificate"
+  done
+  printf 'throw-away\n' >"$keys/password"
+  openssl pkcs12 -export -inkey "$keys/signer.key" -in "$keys/signer.pem" \
+    -passout "file:$keys/password" -out "$keys/signer.p12" 2>>"$work/app.err" ||
+    fail "openssl made no PKCS#12 file"
+  signed=$work/signed/$(basename "$program")
+  mkdir -p "$(dirname "$signed")"
+  cp "$program" "$signed"
+  TETRAEDER_SIGN_PKCS12=$keys/signer.p12 TETRAEDER_SIGN_PASSWORD_FILE=$keys/password \
+    "$lib/../sign_windows.sh" "$signed" >>"$work/app.out" 2>>"$work/app.err" ||
+    fail "sign_windows.sh did not sign the program"
+  ! cmp -s "$program" "$signed" || fail "the signed program is the unsigned one"
+  osslsigncode verify -CAfile "$keys/signer.pem" -in "$signed" >"$work/verify.out" 2>&1 ||
+    { cat "$work/verify.out"; fail "the signature does not verify against the signer's certificate"; }
+  ! osslsigncode verify -CAfile "$keys/stranger.pem" -in "$signed" >>"$work/verify.out" 2>&1 ||
+    fail "the signature verifies against a certificate that did not sign it"
+  osslsigncode remove-signature -in "$signed" -out "$work/unsigned.exe" >>"$work/verify.out" 2>&1 ||
+    fail "osslsigncode could not remove the signature"
+  cmp "$program" "$work/unsigned.exe" || fail "without its signature the program differs from the build's"
+  echo "signed with a throw-away certificate: verifies against it, not against another;" \
+    "without the signature the build's bytes again"
+  program=$signed
 fi
 # Wine's own processes end by themselves once the program is gone; they
 # still use this display until then.
@@ -282,7 +321,7 @@ case "$scenario" in
     xdotool mousemove "$cx" "$cy" click 1
     pass_on_exit_0 "a click on the close box at $cx,$cy"
     ;;
-  alt_f4)
+  alt_f4 | signed)
     xdotool key alt+F4
     pass_on_exit_0 "Alt+F4"
     ;;
