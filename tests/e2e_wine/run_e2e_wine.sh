@@ -36,12 +36,12 @@
 #   c_on_button  a plain c while a button has the focus -> exit 0
 #   planted_dlls the program copied into a Downloads folder beside a
 #                uxtheme.dll, a msimg32.dll and a dwmapi.dll of someone
-#                else's (the folder
-#                PLANTED_DLLS holds them: tests/e2e_wine/planted_dll.cpp),
+#                else's (the folder PLANTED_DLLS holds them:
+#                tests/e2e_wine/planted_dll.cpp),
 #                with Wine told to prefer such DLLs to its own, as Windows
 #                would take them from the program's folder: the mouse over
 #                the close button, 2 and "Berechne", "abc" and the error
-#                dialog, OK, Alt+C -> exit 0, and neither DLL was loaded. (A
+#                dialog, OK, Alt+C -> exit 0, and no such DLL was loaded. (A
 #                control run first loads each on purpose and finds its mark.)
 #   start_failure_window_class, start_failure_main_window,
 #   start_failure_control
