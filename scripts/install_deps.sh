@@ -29,12 +29,14 @@ linux=(
 # Windows, Wine to run the tests, the locale sources compiled for Wine's
 # regional settings, the X11 extensions Wine's display driver loads
 # when they are there, and what builds the installer (wixl, msibuild of
-# msitools, faketime for its fixed dates: scripts/build_msi.sh).
+# msitools, faketime for its fixed dates: scripts/build_msi.sh), and what
+# signs it (osslsigncode: scripts/sign_windows.sh; openssl makes the
+# signing test's throw-away certificate).
 windows=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
   wine wine64 locales fonts-liberation
   libxrender1 libxcursor1 libxi6 libxrandr2 libxinerama1 libxcomposite1 libxfixes3
-  wixl msitools faketime
+  wixl msitools faketime osslsigncode openssl
 )
 # The Debian package: dpkg-shlibdeps (dpkg-dev) and file find the libraries
 # the program links.
