@@ -4,19 +4,22 @@
 #
 #   errors <- fp <- {measures, numtext}
 #   encoding <- numtext
-#   {errors, fp, measures, numtext, encoding} <- app <- {app/qt, app/win32}
+#   {errors, fp, measures, numtext, encoding} <- app <- {app/qt, app/win32, app/web}
 #
 # errors/, fp/, measures/, numtext/ and encoding/ are the numeric core.
 # Among themselves its layers include whatever the layers they link hold;
 # the layers above it include of the core only its public headers
 # (TETRAEDER_CORE_PUBLIC_HEADERS).
-# app/ is what both windows share; app/qt/ (Qt Widgets) and app/win32/ (the
-# Windows API) each hold one window toolkit's code. Neither toolkit library
-# links the other, so neither may include the other's headers, and app/
-# links neither. A toolkit's system headers are its own layer's too: Qt's
+# app/ is what the windows share; app/qt/ (Qt Widgets), app/win32/ (the
+# Windows API) and app/web/ (the page in a web browser, with its bindings
+# to the shared layer) each hold one window toolkit's code. No toolkit
+# library links another, so none may include another's headers, and app/
+# links none. A toolkit's system headers are its own layer's too: Qt's
 # headers only in app/qt/; the Windows API's headers in app/win32/, and
 # elsewhere only in a platform file named *_windows.cpp or *_windows.h (the
-# core's and the shared part's counterparts of the *_posix.cpp files).
+# core's and the shared part's counterparts of the *_posix.cpp files);
+# emscripten's headers in app/web/ and in platform files named *_web.cpp or
+# *_web.h.
 #
 # tetraeder_layer(<target>) marks <target> as a library of the folder it is
 # declared in, links the project's warnings and Windows API settings to it,
@@ -24,7 +27,7 @@
 # included) against those rules, so an include that breaks them stops the
 # build.
 
-set(TETRAEDER_LAYER_FOLDERS errors encoding fp measures numtext app app/qt app/win32)
+set(TETRAEDER_LAYER_FOLDERS errors encoding fp measures numtext app app/qt app/win32 app/web)
 # The numeric core's public headers, one or more for each of its layers:
 # the core's layers are the folders these lie in.
 set(TETRAEDER_CORE_PUBLIC_HEADERS
@@ -74,6 +77,8 @@ function(tetraeder_layer target)
     set(toolkit qt)
   elseif(layer STREQUAL "app/win32")
     set(toolkit win32)
+  elseif(layer STREQUAL "app/web")
+    set(toolkit web)
   endif()
 
   get_target_property(sources ${target} SOURCES)

@@ -5,10 +5,11 @@
 #
 # The areas: fp, measures, numtext, encoding (the numeric core's folders),
 # app (the shared application layer), qt and win32 (each window without a
-# screen), e2e and e2e_wine (the real program driven as a person would, on
-# Linux and under Wine), resources, package, layers (the layer check) and
-# bench (the benchmarks' smoke runs). The test preset "everyday" leaves out
-# e2e, e2e_wine and package.
+# screen), e2e, e2e_wine and e2e_web (the real program driven as a person
+# would, on Linux, under Wine and as a page in headless Chromium),
+# resources, package, layers (the layer check) and bench (the benchmarks'
+# smoke runs). The test preset "everyday" leaves out e2e, e2e_wine and
+# package.
 
 # The hang guard: far beyond what any test needs on a busy machine, so only
 # a test that hangs reaches it.

@@ -1,5 +1,5 @@
 # cmake -DLAYER=<folder> -DALLOWED=<a|b|...> -DLAYERS=<a|b|...>
-#       -DPUBLIC=<h|i|...> -DTOOLKIT=<qt|win32|none> -DFILES=<f|g|...>
+#       -DPUBLIC=<h|i|...> -DTOOLKIT=<qt|win32|web|none> -DFILES=<f|g|...>
 #       [-DSTAMP=<file>] -P check_layer.cmake
 #
 # PUBLIC names the numeric core's public headers; the core's layers are the
@@ -10,7 +10,9 @@
 #    of the core's layers;
 #  - one of Qt's headers, unless TOOLKIT is qt;
 #  - one of the Windows API's headers, unless TOOLKIT is win32 or the file
-#    is a platform file named *_windows.cpp or *_windows.h.
+#    is a platform file named *_windows.cpp or *_windows.h;
+#  - one of emscripten's headers, unless TOOLKIT is web or the file is a
+#    platform file named *_web.cpp or *_web.h.
 # Touches STAMP when every include is allowed.
 
 cmake_minimum_required(VERSION 3.25)
@@ -35,6 +37,8 @@ set(system_pattern "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
 set(qt_header "^(Q[A-Za-z0-9_]*|Qt[A-Za-z0-9]*/.*)$")
 set(windows_header
     "^(windows|windowsx|winbase|winuser|wingdi|winnls|commctrl|commdlg|uxtheme|vssym32|wincodec|objbase|ole2|oleauto|shellapi|shlobj|shlwapi|dwmapi)\\.h$")
+# <emscripten.h>, <emscripten/bind.h>
+set(web_header "^emscripten(\\.h|/.*)$")
 
 set(layer_violations "")
 set(public_violations "")
@@ -70,6 +74,10 @@ foreach(file IN LISTS FILES)
              AND NOT name MATCHES "_windows\\.(cpp|h)$")
         string(APPEND toolkit_violations
           "\n  ${file}: ${shown} (the Windows API belongs to app/win32/ and to *_windows.cpp files)")
+      elseif(header MATCHES "${web_header}" AND NOT TOOLKIT STREQUAL "web"
+             AND NOT name MATCHES "_web\\.(cpp|h)$")
+        string(APPEND toolkit_violations
+          "\n  ${file}: ${shown} (emscripten belongs to app/web/ and to *_web.cpp files)")
       endif()
     endif()
   endforeach()

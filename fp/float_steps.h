@@ -12,9 +12,10 @@
 // rest of the process (GUI toolkit, font rendering, graphics drivers) free
 // to produce an infinity now and then without being killed by SIGFPE.
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+
+#include "fp/bit_cast.h"
 
 namespace tetraeder::fp {
 

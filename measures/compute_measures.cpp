@@ -1,6 +1,6 @@
-#include <bit>
 #include <cstdint>
 
+#include "fp/bit_cast.h"
 #include "fp/float_steps.h"
 #include "measures/measures.h"
 

@@ -2,8 +2,9 @@
 #define TETRAEDER_NUMTEXT_POWERS_OF_TEN_H
 
 #include <array>
-#include <bit>
 #include <cstdint>
+
+#include "fp/bit_cast.h"
 
 namespace tetraeder {
 

@@ -21,7 +21,7 @@ wxs=$root/packaging/windows/tetraeder.wxs
 
 [[ "$version" =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || { echo "$0: version '$version' is not x.y.z" >&2; exit 2; }
 [ -f "$exe" ] || { echo "$0: no program at $exe" >&2; exit 1; }
-for tool in wixl msibuild faketime python3; do
+for tool in wixl msibuild msiinfo faketime python3; do
   command -v "$tool" >/dev/null ||
     { echo "$0: $tool is not installed (scripts/install_deps.sh windows installs it)" >&2; exit 1; }
 done
@@ -33,12 +33,15 @@ stamp=$(TZ=UTC date -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The installed names (.txt, which Windows opens in a text editor).
+# The installed names; the licence texts as Windows reads text
+# (scripts/lib/windows_text.sh).
+# shellcheck source=scripts/lib/windows_text.sh
+source "$root/scripts/lib/windows_text.sh"
 src=$work/src
 mkdir "$src"
 cp "$exe" "$src/tetraeder.exe"
-cp "$root/LICENSE" "$src/LICENSE.txt"
-cp "$root/THIRD-PARTY-NOTICES" "$src/THIRD-PARTY-NOTICES.txt"
+windows_text "$root/LICENSE" "$src/LICENSE.txt"
+windows_text "$root/THIRD-PARTY-NOTICES" "$src/THIRD-PARTY-NOTICES.txt"
 cp "$root/app/resources/tetraeder.ico" "$src/tetraeder.ico"
 touch -d "@$SOURCE_DATE_EPOCH" "$src"/*
 
@@ -59,8 +62,11 @@ msi=$work/tetraeder.msi
 frozen=(env TZ=UTC faketime -f "$stamp")
 (cd "$src" && "${frozen[@]}" wixl -a x64 -D Version="$version" -D ProductCode="$product_code" \
   -o "$msi" "$wxs")
-# The summary information as wixl wrote it, with the package code.
-"${frozen[@]}" msibuild "$msi" -s "Installation Database" "The Tetraeder developers" "x64;1033" \
+# The summary information as wixl wrote it (its subject is the package's
+# description), with the package code.
+subject=$(msiinfo suminfo "$msi" | sed -n 's/^Subject: //p')
+[ -n "$subject" ] || { echo "$0: wixl wrote no subject into $msi" >&2; exit 1; }
+"${frozen[@]}" msibuild "$msi" -s "$subject" "The Tetraeder developers" "x64;1033" \
   "{$package_code}"
 mkdir -p "$(dirname "$out")"
 cp "$msi" "$out"

@@ -8,6 +8,8 @@
 #   bench    building and running the Linux benchmarks (scripts/bench.sh,
 #            scripts/bench_startup.sh); the Windows start-up benchmark needs
 #            "windows bench"
+#   web      building the page for web browsers (WebAssembly) and running
+#            its tests under Node.js and in headless Chromium
 #   test     all of these plus the test and analysis tools
 # Does nothing when everything is there.
 set -euo pipefail
@@ -27,12 +29,14 @@ linux=(
 # Windows, Wine to run the tests, the locale sources compiled for Wine's
 # regional settings, the X11 extensions Wine's display driver loads
 # when they are there, and what builds the installer (wixl, msibuild of
-# msitools, faketime for its fixed dates: scripts/build_msi.sh).
+# msitools, faketime for its fixed dates: scripts/build_msi.sh), and what
+# signs it (osslsigncode: scripts/sign_windows.sh; openssl makes the
+# signing test's throw-away certificate).
 windows=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
   wine wine64 locales fonts-liberation
   libxrender1 libxcursor1 libxi6 libxrandr2 libxinerama1 libxcomposite1 libxfixes3
-  wixl msitools faketime
+  wixl msitools faketime osslsigncode openssl
 )
 # The Debian package (scripts/package_deb.sh, autopkgtest_deb.sh,
 # reprotest_deb.sh): the source package made from the files git tracks
@@ -49,6 +53,15 @@ release_tools=(zip git)
 # benchmarks configures the Linux program too, so the Windows start-up
 # benchmark, which builds the probe there, needs this set as well.)
 bench=(libbenchmark-dev libx11-dev xvfb python3)
+# The page (preset web): emscripten (which brings Node.js, running its
+# output), GoogleTest's sources built for WebAssembly, headless Chromium
+# driven by chromium-driver from Python's selenium (with Liberation Sans,
+# which the page's font subset is measured against), npm for the
+# accessibility audit's axe-core (which Debian does not package), and zip
+# for the release's web zip. (Node.js from elsewhere brings its own npm,
+# which Debian's npm would conflict with.)
+web=(emscripten nodejs googletest chromium chromium-driver python3 python3-selenium zip fonts-liberation)
+command -v npm >/dev/null || web+=(npm)
 [ $# -gt 0 ] || set -- run
 for set_name in "$@"; do
   case "$set_name" in
@@ -57,9 +70,10 @@ for set_name in "$@"; do
     windows) packages+=("${windows[@]}") ;;
     release) packages+=("${linux[@]}" "${package_tools[@]}" "${windows[@]}" "${release_tools[@]}") ;;
     bench) packages+=("${linux[@]}" "${bench[@]}") ;;
+    web) packages+=("${web[@]}") ;;
     test)
       packages+=(
-        "${linux[@]}" "${windows[@]}" "${package_tools[@]}" "${bench[@]}"
+        "${linux[@]}" "${windows[@]}" "${package_tools[@]}" "${bench[@]}" "${web[@]}"
         # unit tests, window tests
         googletest libgtest-dev libgmock-dev locales python3
         # the end-to-end tests on their own X server (Openbox: the window
@@ -80,7 +94,7 @@ for set_name in "$@"; do
       )
       ;;
     *)
-      echo "usage: $0 [run|package|windows|release|bench|test]..." >&2
+      echo "usage: $0 [run|package|windows|release|bench|web|test]..." >&2
       exit 2
       ;;
   esac

@@ -9,9 +9,10 @@
 #                                            passes lintian, its autopkgtest
 #                                            (autopkgtest_deb.sh) and reprotest
 #                                            (reprotest_deb.sh) on its release
-#   tetraeder-<version>-windows-x64.zip      tetraeder.exe, LICENSE,
-#                                            THIRD-PARTY-NOTICES, LIESMICH-README.txt
+#   tetraeder-<version>-windows-x64.zip      tetraeder.exe, LICENSE.txt,
+#                                            THIRD-PARTY-NOTICES.txt, LIESMICH-README.txt
 #   tetraeder-<version>-x64.msi              the Windows installer
+#   tetraeder-<version>-web.zip              the page for web browsers (package_web.sh)
 #   SHA256SUMS                               the checksums of this version's files in dist/
 # <version> is the project's (project() in CMakeLists.txt), <revision> the
 # Debian revision of debian/changelog.
@@ -22,6 +23,16 @@
 # release would not be what they show. Every time stamp is the commit's time
 # (SOURCE_DATE_EPOCH) and no build folder is written into the programs, so
 # the same commit gives the same bytes wherever and whenever it is built.
+#
+# Signing the Windows files: with TETRAEDER_SIGN_PKCS12 naming a PKCS#12
+# file (the code-signing certificate and its key) and
+# TETRAEDER_SIGN_PASSWORD_FILE a file whose first line is its password,
+# tetraeder.exe is signed before it goes into the zip and the installer,
+# and the installer is signed too (scripts/sign_windows.sh; a time stamp
+# from TETRAEDER_SIGN_TIMESTAMP_URL when that is set). A signature holds the
+# time of signing, so signed files differ from build to build; the program
+# with its signature removed (osslsigncode remove-signature) is the same
+# bytes as the unsigned one. Without a certificate the files are unsigned.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -31,7 +42,7 @@ if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
   git status --short --untracked-files=no >&2
   exit 1
 fi
-scripts/install_deps.sh release
+scripts/install_deps.sh release web
 
 commit=$(git rev-parse HEAD)
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct "$commit")
@@ -74,24 +85,38 @@ cp "$dsc" "${dsc%.dsc}.debian.tar.xz" "$work"/debian/tetraeder_*.orig.tar.xz "$o
 exe=$src/build-windows/tetraeder.exe
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$src/build-windows/CMakeCache.txt")
 [ -n "$version" ] || { echo "release.sh: no project version in the Windows build" >&2; exit 1; }
+if [ -n "${TETRAEDER_SIGN_PKCS12:-}" ]; then
+  "$src/scripts/sign_windows.sh" "$exe"
+else
+  echo "release.sh: no TETRAEDER_SIGN_PKCS12: the Windows files are not signed" \
+    "(Windows SmartScreen warns of unsigned downloads)"
+fi
 
 # The zip: its members in a fixed order, with fixed modes and the commit's
 # time, without extra attributes (owner, local time stamps).
 zip_dir=$work/zip
 mkdir -p "$zip_dir"
 cp "$exe" "$zip_dir/tetraeder.exe"
-cp "$src/LICENSE" "$src/THIRD-PARTY-NOTICES" "$src/packaging/windows/LIESMICH-README.txt" "$zip_dir/"
+# shellcheck source=scripts/lib/windows_text.sh
+source "$src/scripts/lib/windows_text.sh"
+windows_text "$src/LICENSE" "$zip_dir/LICENSE.txt"
+windows_text "$src/THIRD-PARTY-NOTICES" "$zip_dir/THIRD-PARTY-NOTICES.txt"
+cp "$src/packaging/windows/LIESMICH-README.txt" "$zip_dir/"
 chmod 0644 "$zip_dir"/*
 chmod 0755 "$zip_dir/tetraeder.exe"
 touch -d "@$SOURCE_DATE_EPOCH" "$zip_dir"/*
 zip_name=tetraeder-$version-windows-x64.zip
 (
   cd "$zip_dir"
-  zip -X -q -9 "$out/$zip_name" LICENSE LIESMICH-README.txt THIRD-PARTY-NOTICES tetraeder.exe
+  zip -X -q -9 "$out/$zip_name" LICENSE.txt LIESMICH-README.txt THIRD-PARTY-NOTICES.txt tetraeder.exe
 )
 
 # The Windows installer.
 "$src/scripts/build_msi.sh" "$exe" "$version" "$out/tetraeder-$version-x64.msi"
+[ -z "${TETRAEDER_SIGN_PKCS12:-}" ] || "$src/scripts/sign_windows.sh" "$out/tetraeder-$version-x64.msi"
+
+# The page for web browsers.
+"$src/scripts/package_web.sh" "$out" >/dev/null
 
 # Into dist/. The checksums cover every release file of this version there,
 # so that the packages of a run on the other Debian release, put into the

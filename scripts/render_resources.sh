@@ -20,6 +20,9 @@ render() { # source size output
 for size in 256 128 64 48; do
   render tetraeder.svg "${size}" "tetraeder_${size}.png"
 done
+# The web app's icon of the size browsers ask for at least (app/web; larger
+# sizes take tetraeder.svg itself).
+render tetraeder.svg 192 tetraeder_192.png
 render tetraeder_32.svg 32 tetraeder_32.png
 render tetraeder_16.svg 16 tetraeder_16.png
 render btn_close.svg 16 btn_close.png

@@ -7,6 +7,9 @@
 #            UndefinedBehaviorSanitizer (build-asan/)
 #   windows  the Windows program and its tests cross-built with MinGW-w64
 #            and run under Wine (build-windows/, scripts/build_windows.sh)
+#   web      the page for web browsers compiled to WebAssembly: the core's
+#            and the shared layer's tests under Node.js, the page in
+#            headless Chromium (build-web/)
 #   fuzz     each fuzz target for FUZZ_SECONDS (default 60)
 # The totals come from CTest's JUnit report of each build, plus one per
 # fuzz run. Every tool is installed, so a test that was skipped is a
@@ -18,12 +21,12 @@ cd "$root" || exit 1
 jobs=$(nproc)
 
 suites=("$@")
-[ $# -gt 0 ] || suites=(default asan windows fuzz)
+[ $# -gt 0 ] || suites=(default asan windows web fuzz)
 for s in "${suites[@]}"; do
   case "$s" in
-    default | asan | windows | fuzz) ;;
+    default | asan | windows | web | fuzz) ;;
     *)
-      echo "usage: $0 [default|asan|windows|fuzz]..." >&2
+      echo "usage: $0 [default|asan|windows|web|fuzz]..." >&2
       exit 2
       ;;
   esac
@@ -129,6 +132,7 @@ for s in "${suites[@]}"; do
     default) suite default "build and test" ;;
     asan) suite asan "build and test under AddressSanitizer + UndefinedBehaviorSanitizer" ;;
     windows) suite windows "cross-build for Windows, test under Wine" scripts/build_windows.sh ;;
+    web) suite web "build for web browsers, test under Node.js and in headless Chromium" ;;
     fuzz) fuzz ;;
   esac
 done

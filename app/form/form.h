@@ -98,6 +98,21 @@ inline constexpr std::array<FormControl, kFormControlCount> kFormControls{{
      FontKind::kWindowFont, false, 5},
 }};
 
+// Each field's label, the text on the field's row to its left: the label's
+// text names the field (its accessible name; Windows takes it from the
+// static control just before the field in z-order), and the label's access
+// key, where it has one, goes to the field.
+struct FieldLabel {
+  int fieldId;
+  int labelId;
+};
+inline constexpr std::array<FieldLabel, 4> kFieldLabels{{
+    {kIdEingabe, kIdLabel2},
+    {kIdVol, kIdLabel3},
+    {kIdSeitenf, kIdLabel4},
+    {kIdOberf, kIdLabel5},
+}};
+
 // The ids of the controls that take the focus, in tab order.
 std::array<int, kTabStopCount> TabOrderIds();
 

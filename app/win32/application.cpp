@@ -7,6 +7,7 @@
 #include "app/win32/error_dialog.h"
 #include "app/win32/main_window.h"
 #include "app/win32/message_loop.h"
+#include "app/win32/taskbar_preview.h"
 #include "encoding/encoding.h"
 
 namespace tetraeder {
@@ -45,6 +46,8 @@ void Application::Initialize() {
   CreateAttached(WS_EX_APPWINDOW, kApplicationWindowClass, title.c_str(),
                  WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPSIBLINGS,
                  RECT{0, 0, 0, 0}, nullptr, instance_, "the application's window");
+  // The taskbar entry, the peek and Alt+Tab show the main window's picture.
+  TaskbarPreview(Handle()).Enable();
   initialized_ = true;
 }
 
@@ -90,6 +93,15 @@ LRESULT Application::HandleMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM l
       // "Close window" on the taskbar entry closes the main window.
       if (main) PostMessageW(main, WM_CLOSE, 0, 0);
       return 0;
+    case WM_DWMSENDICONICTHUMBNAIL:
+      TaskbarPreview(hwnd).SendThumbnail(main, lParam);
+      return 0;
+    case WM_DWMSENDICONICLIVEPREVIEWBITMAP:
+      TaskbarPreview(hwnd).SendLivePreview(main);
+      return 0;
+    case WM_DWMCOMPOSITIONCHANGED:
+      TaskbarPreview(hwnd).Enable();
+      break;
     default:
       break;
   }

@@ -19,7 +19,8 @@ inline constexpr const wchar_t* kApplicationWindowClass = L"TApplication";
 // The application object: the application's own top-level window, of zero
 // size and never seen, which owns the main window and carries the
 // program's one taskbar entry (titled with the application title, showing
-// MAINICON); the main window; the message loop; and the reporter that
+// MAINICON, with the main window's picture: taskbar_preview.h); the main
+// window; the message loop; and the reporter that
 // decides what becomes of an error caught around a message delivery.
 class Application : public Window, private ReportHost {
  public:

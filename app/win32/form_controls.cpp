@@ -92,16 +92,17 @@ LOGFONTW ControlLogFont() {
   return font;
 }
 
+HFONT CreateMessageFont() {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof(metrics);
+  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) return nullptr;
+  return CreateFontIndirectW(&metrics.lfMessageFont);
+}
+
 FormFonts::FormFonts() {
   const LOGFONTW control = ControlLogFont();
   control_ = CreateFontIndirectW(&control);
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof(metrics);
-  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
-    window_ = CreateFontIndirectW(&metrics.lfMessageFont);
-  } else {
-    window_ = nullptr;
-  }
+  window_ = CreateMessageFont();
   if (!control_) throw Exception("cannot create the control font");
   if (!window_) window_ = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
@@ -146,6 +147,14 @@ std::array<HWND, kFormControlCount> CreateFormControls(HWND parent, HINSTANCE in
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     controls[i] = control;
+  }
+  // A screen reader names a field after the nearest label before it in
+  // z-order (GW_HWNDPREV), which is creation order: each field goes right
+  // after its own label, so that e_vol is not named after Label5 created
+  // after Label3. The tab order is the form's own and stays as it is.
+  for (const FieldLabel& pair : kFieldLabels) {
+    SetWindowPos(controls[*ControlIndexOf(pair.fieldId)], controls[*ControlIndexOf(pair.labelId)],
+                 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
   }
   return controls;
 }

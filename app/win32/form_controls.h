@@ -45,6 +45,10 @@ class FormFonts {
   HFONT window_;
 };
 
+// A new font of the desktop's message font (NONCLIENTMETRICS), the font of
+// message boxes and task dialogs; nullptr when the desktop names none.
+HFONT CreateMessageFont();
+
 // The LOGFONT of the control font.
 LOGFONTW ControlLogFont();
 
@@ -54,7 +58,8 @@ RECT FormFrame();
 
 // Creates the eleven controls as children of `parent`, in creation order,
 // with their texts and fonts; labels take the size of their text, fields
-// the height of their font. Returns their handles in table order.
+// the height of their font; each field follows its label in z-order, where
+// screen readers look for its name. Returns their handles in table order.
 std::array<HWND, kFormControlCount> CreateFormControls(HWND parent, HINSTANCE instance,
                                                        const FormFonts& fonts);
 

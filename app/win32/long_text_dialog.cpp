@@ -9,7 +9,9 @@
 
 #include "app/reporting/dialog_text.h"
 #include "app/win32/dialog_owner.h"
+#include "app/win32/form_controls.h"
 #include "app/win32/placement.h"
+#include "app/win32/system_colors.h"
 #include "encoding/encoding.h"
 
 namespace tetraeder {
@@ -24,14 +26,17 @@ constexpr int kButtonHeight = 26;
 struct DialogData {
   const std::wstring* title;
   const std::wstring* text;
+  // The desktop's message font, as the message box and the task dialog
+  // write their texts.
+  HFONT font;
 };
 
-// An in-memory dialog template without items: the controls are created in
-// pixels when the dialog starts.
+// An in-memory dialog template without items and without a font: the
+// controls are created in pixels, in the message font, when the dialog
+// starts.
 std::vector<WORD> EmptyTemplate() {
   std::vector<WORD> words;
-  const DWORD style =
-      DS_MODALFRAME | DS_SETFONT | DS_SHELLFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  const DWORD style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
   words.push_back(LOWORD(style));
   words.push_back(HIWORD(style));
   words.push_back(0);  // extended style
@@ -40,11 +45,24 @@ std::vector<WORD> EmptyTemplate() {
   words.push_back(0);                              // no menu
   words.push_back(0);                              // the standard dialog class
   words.push_back(0);                              // title, set later
-  words.push_back(8);                              // font size in points
-  for (const wchar_t c : std::wstring(L"MS Shell Dlg")) words.push_back(static_cast<WORD>(c));
-  words.push_back(0);
   return words;
 }
+
+// The message font, deleted with the dialog; the stock GUI font where the
+// desktop names none.
+class DialogFont {
+ public:
+  DialogFont() : font_(CreateMessageFont()) {}
+  ~DialogFont() {
+    if (font_) DeleteObject(font_);
+  }
+  DialogFont(const DialogFont&) = delete;
+  DialogFont& operator=(const DialogFont&) = delete;
+  HFONT Get() const { return font_ ? font_ : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
+
+ private:
+  HFONT font_;
+};
 
 // The extent of the text's longest line and of all its lines, in `font`.
 SIZE TextExtent(HWND window, HFONT font, const std::wstring& text) {
@@ -70,9 +88,11 @@ SIZE TextExtent(HWND window, HFONT font, const std::wstring& text) {
   return SIZE{width, lines * metrics.tmHeight};
 }
 
+// A control of the dialog, created at its place with every style it keeps.
 HWND Child(HWND dialog, const wchar_t* className, const wchar_t* text, DWORD style, int id,
-           HFONT font) {
-  HWND child = CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+           const RECT& place, HFONT font) {
+  HWND child = CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, place.left,
+                               place.top, place.right - place.left, place.bottom - place.top,
                                dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                GetModuleHandleW(nullptr), nullptr);
   if (!child) throw std::runtime_error("cannot create the dialog's controls");
@@ -80,46 +100,38 @@ HWND Child(HWND dialog, const wchar_t* className, const wchar_t* text, DWORD sty
   return child;
 }
 
-void MoveTo(HWND control, const RECT& place) {
-  MoveWindow(control, place.left, place.top, place.right - place.left, place.bottom - place.top,
-             FALSE);
-}
-
 void SetUp(HWND dialog, const DialogData& data) {
   SetWindowTextW(dialog, data.title->c_str());
-  auto font = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
-  HWND icon = Child(dialog, WC_STATICW, nullptr, SS_ICON, 0, font);
-  SendMessageW(icon, STM_SETICON,
-               reinterpret_cast<WPARAM>(
-                   LoadImageW(nullptr, IDI_ERROR, IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED)),
-               0);
-  HWND text = Child(dialog, WC_EDITW, nullptr,
-                    ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL | WS_TABSTOP,
-                    kTextId, font);
-  SendMessageW(text, EM_SETLIMITTEXT, 0, 0);
-  SetWindowTextW(text, data.text->c_str());
-  HWND ok = Child(dialog, WC_BUTTONW, Utf8ToWide(kOkButtonCaption).c_str(),
-                  BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, font);
-  HWND cancel = Child(dialog, WC_BUTTONW, Utf8ToWide(kCancelButtonCaption).c_str(),
-                      BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, font);
-
+  SendMessageW(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(data.font), FALSE);
   RECT frame{};
   GetWindowRect(dialog, &frame);
   const RECT work = WorkAreaNear(frame);
+  // The layout first: the text field is created with the scroll bars it
+  // needs (an edit control takes WS_HSCROLL and WS_VSCROLL only as it is
+  // created).
   const LongTextDialogLayout layout = LayOutLongTextDialog(
-      TextExtent(text, font, *data.text), SIZE{work.right - work.left, work.bottom - work.top},
-      GetSystemMetrics(SM_CXICON),
+      TextExtent(dialog, data.font, *data.text),
+      SIZE{work.right - work.left, work.bottom - work.top}, GetSystemMetrics(SM_CXICON),
       SIZE{GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)});
   DWORD scroll = 0;
   if (layout.horizontalScroll) scroll |= WS_HSCROLL;
   if (layout.verticalScroll) scroll |= WS_VSCROLL;
-  if (scroll) {
-    SetWindowLongPtrW(text, GWL_STYLE, GetWindowLongPtrW(text, GWL_STYLE) | scroll);
-  }
-  MoveTo(icon, layout.icon);
-  MoveTo(text, layout.text);
-  MoveTo(ok, layout.ok);
-  MoveTo(cancel, layout.cancel);
+
+  HWND icon = Child(dialog, WC_STATICW, nullptr, SS_ICON, 0, layout.icon, data.font);
+  SendMessageW(icon, STM_SETICON,
+               reinterpret_cast<WPARAM>(
+                   LoadImageW(nullptr, IDI_ERROR, IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED)),
+               0);
+  HWND text =
+      Child(dialog, WC_EDITW, nullptr,
+            ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL | WS_TABSTOP | scroll,
+            kTextId, layout.text, data.font);
+  SendMessageW(text, EM_SETLIMITTEXT, 0, 0);
+  SetWindowTextW(text, data.text->c_str());
+  HWND ok = Child(dialog, WC_BUTTONW, Utf8ToWide(kOkButtonCaption).c_str(),
+                  BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, layout.ok, data.font);
+  Child(dialog, WC_BUTTONW, Utf8ToWide(kCancelButtonCaption).c_str(), BS_PUSHBUTTON | WS_TABSTOP,
+        IDCANCEL, layout.cancel, data.font);
 
   RECT outer{0, 0, layout.client.cx, layout.client.cy};
   AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
@@ -152,6 +164,9 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
       case WM_CLOSE:
         HandActivationBack(GetWindow(dialog, GW_OWNER));
         EndDialog(dialog, IDCANCEL);
+        return TRUE;
+      case WM_SYSCOLORCHANGE:
+        ForwardSystemColorChange(dialog);
         return TRUE;
       default:
         return FALSE;
@@ -202,7 +217,8 @@ DialogAnswer ShowLongTextDialog(HWND owner, const std::wstring& title, const std
   // DLGTEMPLATE must be DWORD-aligned.
   std::vector<DWORD> aligned((words.size() + 1) / 2);
   std::copy(words.begin(), words.end(), reinterpret_cast<WORD*>(aligned.data()));
-  DialogData data{&title, &text};
+  const DialogFont font;
+  DialogData data{&title, &text, font.Get()};
   const INT_PTR answer = DialogBoxIndirectParamW(
       GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(aligned.data()), owner,
       DialogProc, reinterpret_cast<LPARAM>(&data));

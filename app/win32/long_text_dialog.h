@@ -31,9 +31,10 @@ struct LongTextDialogLayout {
 LongTextDialogLayout LayOutLongTextDialog(SIZE textExtent, SIZE workArea, int iconSize,
                                           SIZE scrollBars);
 
-// The error dialog for a long text: title, the error icon, the text in a
-// read-only field that scrolls once it is larger than three quarters of the
-// work area's width or half its height, "&OK" (default) and "Cancel";
+// The error dialog for a long text, in the desktop's message font: title,
+// the error icon, the text in a read-only field that scrolls once it is
+// larger than three quarters of the work area's width or half its height,
+// "&OK" (default) and "Cancel";
 // Escape, Alt+F4 and the close box answer Cancel. Throws when it cannot be
 // shown.
 DialogAnswer ShowLongTextDialog(HWND owner, const std::wstring& title, const std::wstring& text);

@@ -9,6 +9,8 @@
 #include "app/win32/close_button.h"
 #include "app/win32/control_subclass.h"
 #include "app/win32/keyboard_cues.h"
+#include "app/win32/system_colors.h"
+#include "app/win32/taskbar_preview.h"
 #include "encoding/encoding.h"
 
 namespace tetraeder {
@@ -81,6 +83,7 @@ LRESULT TfMain::HandleMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam
     HANDLE_MSG(hwnd, WM_ACTIVATE, OnActivate);
     HANDLE_MSG(hwnd, WM_SYSCHAR, OnSysChar);
     HANDLE_MSG(hwnd, WM_SYSCOMMAND, OnSysCommand);
+    HANDLE_MSG(hwnd, WM_SYSCOLORCHANGE, ForwardSystemColorChange);
     HANDLE_MSG(hwnd, WM_DESTROY, OnDestroy);
     default:
       return DefWindowProcW(hwnd, uMsg, wParam, lParam);
@@ -106,6 +109,11 @@ BOOL TfMain::OnCreate(HWND window, LPCREATESTRUCTW) {
 }
 
 void TfMain::OnCommand(HWND window, int id, HWND, UINT code) {
+  if (code == EN_CHANGE) {
+    // A field's new text: the taskbar's picture of the window is old.
+    TaskbarPreview(GetWindow(window, GW_OWNER)).Invalidate();
+    return;
+  }
   if (code != BN_CLICKED && code != BN_DOUBLECLICKED) return;
   if (id == kIdBerechne && code == BN_CLICKED) {
     b_berechneClick();

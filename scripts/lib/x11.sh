@@ -83,13 +83,17 @@ start_session() {
   at_exit rm -rf "$work"
 }
 
-# fail MESSAGE: the message, then the end of each log in fail_logs, exit 1.
+# fail MESSAGE: the message, then the end of each log in fail_logs (of
+# each *.log in a folder named there), exit 1.
 fail_logs=()
 fail() {
   echo "FAIL: $*"
-  local f
-  for f in "${fail_logs[@]}"; do
-    [ -s "$f" ] && { echo "--- $f"; tail -n 200 "$f"; }
+  local entry f
+  for entry in "${fail_logs[@]}"; do
+    if [ -d "$entry" ]; then set -- "$entry"/*.log; else set -- "$entry"; fi
+    for f in "$@"; do
+      [ -s "$f" ] && { echo "--- $f"; tail -n 200 "$f"; }
+    done
   done
   exit 1
 }
@@ -100,6 +104,7 @@ fail() {
 # tests and benchmarks start an X server); sets DISPLAY and x_server_pid,
 # and stops it at the end.
 x11_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck disable=SC2120 # the size and --window-manager are optional
 start_x_server() {
   local size=1280x1024
   if [[ ${1:-} =~ ^[0-9]+x[0-9]+$ ]]; then
@@ -110,7 +115,8 @@ start_x_server() {
     >"$work/display" 2>"$work/x-server.log" &
   x_server_pid=$!
   stop_at_exit x_server_pid
-  fail_logs+=("$work/x-server.log" "$work/x-server/openbox.log")
+  fail_logs+=("$work/x-server.log" "$work/x-server")
+  # shellcheck disable=SC2317 # called by wait_for
   x_server_named() { grep -q '^:[0-9][0-9]*$' "$work/display" || ! kill -0 "$x_server_pid" 2>/dev/null; }
   wait_for $guard x_server_named || fail "the X server did not start"
   grep -q '^:[0-9][0-9]*$' "$work/display" || fail "the X server did not start"

@@ -112,7 +112,9 @@ TEST_P(StartupTest, StepsInOrderAndErrorsOnTheWay) {
   // Whatever the process held before: the sequence sets both.
   const test::ScopedFormatSettings sentinel(TFormatSettings{U'x', U'y'});
   std::fesetround(FE_UPWARD);
+#ifdef FE_INEXACT  // WebAssembly keeps no exception flags
   std::feraiseexcept(FE_INEXACT);
+#endif
 
   FakeToolkit toolkit;
   toolkit.failAt = c.failAt;

@@ -1,6 +1,6 @@
 // A DLL that someone left in the Downloads folder under the name of a
-// system DLL (built as uxtheme.dll and as msimg32.dll). When any process
-// loads it, it leaves a mark: an empty file named after itself with
+// system DLL (built as uxtheme.dll, msimg32.dll and dwmapi.dll). When any
+// process loads it, it leaves a mark: an empty file named after itself with
 // ".loaded" appended, in its own folder. It exports nothing; a program that
 // imported functions from it would get Wine's stubs for them.
 //

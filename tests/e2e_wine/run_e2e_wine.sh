@@ -35,12 +35,13 @@
 #                on it -> exit 0
 #   c_on_button  a plain c while a button has the focus -> exit 0
 #   planted_dlls the program copied into a Downloads folder beside a
-#                uxtheme.dll and a msimg32.dll of someone else's (the folder
-#                PLANTED_DLLS holds them: tests/e2e_wine/planted_dll.cpp),
+#                uxtheme.dll, a msimg32.dll and a dwmapi.dll of someone
+#                else's (the folder PLANTED_DLLS holds them:
+#                tests/e2e_wine/planted_dll.cpp),
 #                with Wine told to prefer such DLLs to its own, as Windows
 #                would take them from the program's folder: the mouse over
 #                the close button, 2 and "Berechne", "abc" and the error
-#                dialog, OK, Alt+C -> exit 0, and neither DLL was loaded. (A
+#                dialog, OK, Alt+C -> exit 0, and no such DLL was loaded. (A
 #                control run first loads each on purpose and finds its mark.)
 #   start_failure_window_class, start_failure_main_window,
 #   start_failure_control
@@ -55,6 +56,18 @@
 #                the dialog to disable, is enabled and active again before
 #                the dialog's window is destroyed, and has the focus back
 #                afterwards -> exit 0
+#   signed       a copy of the program signed with a throw-away certificate
+#                (openssl, scripts/sign_windows.sh): the signature verifies
+#                against that certificate and not against another, without
+#                its signature the copy is the build's program byte for
+#                byte, and the signed copy runs: its window, Alt+F4 -> exit 0
+#   field_names, system_colors, taskbar_picture, long_text_dialog
+#                the program's own start with a look from inside its process
+#                once the main window shows (running_window_probe.cpp): the
+#                fields' names for a screen reader, the window in system
+#                colours changed while it runs, the taskbar's picture of the
+#                main window, the long-text error dialog's font and scroll
+#                bars; the probe closes the window -> exit 0
 #
 # Exit code 77 (skipped) when a tool is missing. Stops only the processes it
 # started, by their process ids.
@@ -117,12 +130,12 @@ if [ "$scenario" = planted_dlls ]; then
   mkdir -p "$downloads" "$control"
   cp "$program" "$downloads/"
   program=$downloads/$(basename "$program")
-  planted=(uxtheme.dll msimg32.dll)
+  planted=(uxtheme.dll msimg32.dll dwmapi.dll)
   for dll in "${planted[@]}"; do
     cp "$planted_dlls/$dll" "$downloads/"
     cp "$planted_dlls/$dll" "$control/"
   done
-  wine_env+=(WINEDLLOVERRIDES="$WINEDLLOVERRIDES;uxtheme,msimg32=n,b")
+  wine_env+=(WINEDLLOVERRIDES="$WINEDLLOVERRIDES;uxtheme,msimg32,dwmapi=n,b")
   # The control: each DLL loaded on purpose leaves its mark, so no mark
   # later means that it was not loaded.
   for dll in "${planted[@]}"; do
@@ -137,6 +150,40 @@ if [ "$scenario" = planted_dlls ]; then
     [ -z "$marks" ] || fail "at $1 the program had loaded from its folder: $marks"
   }
 fi
+# A release signed as scripts/release.sh signs it, with a certificate made
+# for this run alone.
+if [ "$scenario" = signed ]; then
+  require_tools openssl osslsigncode
+  keys=$work/keys
+  mkdir -p "$keys"
+  for name in signer stranger; do
+    openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Tetraeder test $name" \
+      -addext extendedKeyUsage=codeSigning -addext keyUsage=digitalSignature \
+      -keyout "$keys/$name.key" -out "$keys/$name.pem" 2>>"$work/app.err" ||
+      fail "openssl made no certificate"
+  done
+  printf 'throw-away\n' >"$keys/password"
+  openssl pkcs12 -export -inkey "$keys/signer.key" -in "$keys/signer.pem" \
+    -passout "file:$keys/password" -out "$keys/signer.p12" 2>>"$work/app.err" ||
+    fail "openssl made no PKCS#12 file"
+  signed=$work/signed/$(basename "$program")
+  mkdir -p "$(dirname "$signed")"
+  cp "$program" "$signed"
+  TETRAEDER_SIGN_PKCS12=$keys/signer.p12 TETRAEDER_SIGN_PASSWORD_FILE=$keys/password \
+    "$lib/../sign_windows.sh" "$signed" >>"$work/app.out" 2>>"$work/app.err" ||
+    fail "sign_windows.sh did not sign the program"
+  ! cmp -s "$program" "$signed" || fail "the signed program is the unsigned one"
+  osslsigncode verify -CAfile "$keys/signer.pem" -in "$signed" >"$work/verify.out" 2>&1 ||
+    { cat "$work/verify.out"; fail "the signature does not verify against the signer's certificate"; }
+  ! osslsigncode verify -CAfile "$keys/stranger.pem" -in "$signed" >>"$work/verify.out" 2>&1 ||
+    fail "the signature verifies against a certificate that did not sign it"
+  osslsigncode remove-signature -in "$signed" -out "$work/unsigned.exe" >>"$work/verify.out" 2>&1 ||
+    fail "osslsigncode could not remove the signature"
+  cmp "$program" "$work/unsigned.exe" || fail "without its signature the program differs from the build's"
+  echo "signed with a throw-away certificate: verifies against it, not against another;" \
+    "without the signature the build's bytes again"
+  program=$signed
+fi
 # Wine's own processes end by themselves once the program is gone; they
 # still use this display until then.
 at_exit wait_for_wine_server "$guard"
@@ -146,6 +193,7 @@ case "$scenario" in
   start_failure_window_class) program_arguments=(window-class) ;;
   start_failure_main_window) program_arguments=(main-window) ;;
   start_failure_control) program_arguments=(control) ;;
+  field_names | system_colors | taskbar_picture | long_text_dialog) program_arguments=("${scenario//_/-}") ;;
 esac
 # Started directly (not through a function, which would run in a subshell),
 # so that $! is the program's own process: Wine runs it in that process.
@@ -170,9 +218,9 @@ windows_clipboard() {
 }
 
 case "$scenario" in
-  dialog_order)
+  dialog_order | field_names | system_colors | taskbar_picture | long_text_dialog)
     fail_logs+=("$work/app.out")
-    expect_exit 0 "the probe's own dialog and its answer"
+    expect_exit 0 "the probe's look"
     sed 's/^/  /' "$work/app.out"
     echo "PASS: $scenario"
     exit 0
@@ -273,7 +321,7 @@ case "$scenario" in
     xdotool mousemove "$cx" "$cy" click 1
     pass_on_exit_0 "a click on the close box at $cx,$cy"
     ;;
-  alt_f4)
+  alt_f4 | signed)
     xdotool key alt+F4
     pass_on_exit_0 "Alt+F4"
     ;;

@@ -29,6 +29,8 @@ source "$lib/x11.sh"
 source "$lib/x11_windows.sh"
 # shellcheck source=scripts/lib/wine.sh
 source "$lib/wine.sh"
+# shellcheck source=scripts/lib/windows_text.sh
+source "$lib/windows_text.sh"
 
 build_msi=$1
 program=$2
@@ -114,7 +116,9 @@ expect_installed() {
   local file entry key icon
   cmp -s "$program" "$install_dir_unix/tetraeder.exe" || fail "no tetraeder.exe of the build in $install_dir"
   for file in LICENSE THIRD-PARTY-NOTICES; do
-    cmp -s "$root/$file" "$install_dir_unix/$file.txt" || fail "no $file.txt in $install_dir"
+    # The licence texts as Windows reads text: CR LF line ends.
+    windows_text "$root/$file" "$work/$file.txt"
+    cmp -s "$work/$file.txt" "$install_dir_unix/$file.txt" || fail "no $file.txt in $install_dir"
   done
   [ -f "$shortcut_unix" ] || fail "no Start-menu shortcut $shortcut"
   declare -A fields

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfenv>
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "fp/bit_cast.h"
 #include "fp/float_steps.h"
 #include "measures/measures.h"
 #include "numtext/numtext.h"
@@ -27,7 +27,10 @@ void DisturbTheEnvironment() {
   volatile double tiny = 1e-300;
   volatile double product = tiny * tiny;  // raises underflow and inexact
   (void)product;
+  // WebAssembly keeps no exception flags: its <cfenv> names none.
+#ifdef FE_UNDERFLOW
   ASSERT_EQ(std::fetestexcept(FE_UNDERFLOW | FE_INEXACT), FE_UNDERFLOW | FE_INEXACT);
+#endif
 }
 
 void ExpectStartUpState() {

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +14,7 @@
 #include <string>
 
 #include "errors/exceptions.h"
+#include "fp/bit_cast.h"
 #include "fp/float_environment.h"
 
 namespace tetraeder {
@@ -69,8 +69,11 @@ TEST_P(CheckedSteps, StopWithTheirErrorOrPassSilently) {
       }
       break;
   }
-  // Whatever happened, no fault flag is left behind.
+#ifdef FE_OVERFLOW
+  // Whatever happened, no fault flag is left behind (where there are flags:
+  // WebAssembly keeps none).
   EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW), 0);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(

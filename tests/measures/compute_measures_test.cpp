@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -8,6 +7,7 @@
 #include <string>
 #include <type_traits>
 
+#include "fp/bit_cast.h"
 #include "fp/float_steps.h"
 #include "measures/measures.h"
 

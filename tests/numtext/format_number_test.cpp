@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 
+#include "fp/bit_cast.h"
 #include "fp/float_environment.h"
 #include "numtext/numtext.h"
 #include "support/scoped_format_settings.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <ostream>
 #include <string>
 #include <variant>
 
+#include "fp/bit_cast.h"
 #include "fp/float_environment.h"
 #include "numtext/numtext.h"
 #include "support/scoped_format_settings.h"

@@ -25,6 +25,30 @@ TEST(Form, TabOrderIsTheFieldsThenTheButtons) {
   }
 }
 
+// Every field has one label, on its left on the same row, and no label
+// names two fields.
+TEST(Form, EachFieldHasItsOwnLabelBesideIt) {
+  for (const FormControl& entry : kFormControls) {
+    if (entry.kind != ControlKind::kField) continue;
+    int labels = 0;
+    for (const FieldLabel& pair : kFieldLabels) {
+      if (pair.fieldId != entry.id) continue;
+      ++labels;
+      const FormControl& label = FormControlOf(pair.labelId);
+      EXPECT_EQ(label.kind, ControlKind::kLabel) << entry.name;
+      EXPECT_LT(label.left + label.width, entry.left) << entry.name;
+      EXPECT_LT(entry.top, label.top + label.height) << entry.name;
+      EXPECT_LT(label.top, entry.top + entry.height) << entry.name;
+    }
+    EXPECT_EQ(labels, 1) << entry.name;
+  }
+  for (std::size_t i = 0; i < kFieldLabels.size(); ++i) {
+    for (std::size_t j = i + 1; j < kFieldLabels.size(); ++j) {
+      EXPECT_NE(kFieldLabels[i].labelId, kFieldLabels[j].labelId);
+    }
+  }
+}
+
 TEST(Form, ControlIdsAreUniqueAndFound) {
   for (std::size_t i = 0; i < kFormControls.size(); ++i) {
     SCOPED_TRACE(kFormControls[i].name);

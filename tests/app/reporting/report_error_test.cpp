@@ -43,6 +43,8 @@ TEST(ReportError, GoesToTheRunningApplicationsReporter) {
 // The report itself can fail (no memory for the dialog's text, say). The
 // error must not unwind into the toolkit's frames: the program ends at once
 // with the normal exit code, as after a second error during a report.
+// (WebAssembly has no processes to run a death test in.)
+#if GTEST_HAS_DEATH_TEST
 TEST(ReportErrorDeathTest, AReportThatFailsEndsTheProgramWithTheNormalCode) {
   static_assert(noexcept(ReportError(std::exception_ptr())));
   EXPECT_EXIT(
@@ -55,6 +57,7 @@ TEST(ReportErrorDeathTest, AReportThatFailsEndsTheProgramWithTheNormalCode) {
       },
       ::testing::ExitedWithCode(0), "");
 }
+#endif
 
 TEST(GuardedCall, ReportsWhatEscapesAndEndsTheDeliveryNormally) {
   FakeReportHost host;

@@ -1,0 +1,65 @@
+#include "app/web/web_application.h"
+
+#include <emscripten.h>
+
+#include "app/form/compute_action.h"
+#include "app/reporting/drawn_message.h"
+#include "app/reporting/exit_codes.h"
+#include "app/reporting/guarded_call.h"
+#include "app/web/form_facts.h"
+
+namespace tetraeder::web {
+
+using emscripten::val;
+
+void WebApplication::CreateApplication() {
+  // The page is there already; what the program adds is its reporter.
+  reporter_.emplace(*this);
+}
+
+void WebApplication::InitializeApplication() { initialized_ = true; }
+
+void WebApplication::CreateMainForm() { page_.CreateMainForm(FormFacts()); }
+
+int WebApplication::Run() {
+  page_.ShowMainForm();
+  return kExitCodeNormal;
+}
+
+void WebApplication::ShowStartupFailure(std::string_view line) { page_.ShowStartupFailure(line); }
+
+void WebApplication::CancelMouseMode() { page_.CancelMouseMode(); }
+
+DialogAnswer WebApplication::RunErrorDialog(const std::string& title, const std::string& text) {
+  page_.OpenErrorDialog(title, text, ErrorDisplayText(text));
+  return DialogAnswer::kOk;
+}
+
+void WebApplication::EndProgram(int exitCode) {
+  endRequested_ = true;
+  page_.EndProgram(exitCode);
+  // Unwinds every call of the program back to the page's script, which
+  // takes it as the program's end.
+  emscripten_force_exit(exitCode);
+}
+
+val WebApplication::b_berechneClick(const std::string& edgeText) {
+  return GuardedCall(
+      [&] {
+        const ResultTexts results = ComputeResultTexts(edgeText);
+        val texts = val::object();
+        texts.set("vol", results.vol);
+        texts.set("seitenf", results.seitenf);
+        texts.set("oberf", results.oberf);
+        return texts;
+      },
+      val::null());
+}
+
+void WebApplication::BitBtn1Click() { EndProgram(kExitCodeNormal); }
+
+void WebApplication::ErrorDialogAnswered(bool ok) {
+  if (!ok) EndProgram(kExitCodeNormal);
+}
+
+}  // namespace tetraeder::web

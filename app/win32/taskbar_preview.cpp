@@ -1,0 +1,155 @@
+#include "app/win32/taskbar_preview.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "app/win32/dwm_functions.h"
+
+namespace tetraeder {
+
+namespace {
+
+// DWM's functions while DWM composes the desktop, else nullptr.
+const DwmFunctions* ComposingDwm() {
+  const DwmFunctions* dwm = Dwm();
+  BOOL composed = FALSE;
+  if (!dwm || FAILED(dwm->DwmIsCompositionEnabled(&composed)) || !composed) return nullptr;
+  return dwm;
+}
+
+SIZE WindowSize(HWND window) {
+  RECT frame{};
+  if (!GetWindowRect(window, &frame)) return SIZE{0, 0};
+  return SIZE{frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// A memory device context with `bitmap` selected, for one scope.
+class MemoryDc {
+ public:
+  explicit MemoryDc(HBITMAP bitmap) : dc_(CreateCompatibleDC(nullptr)) {
+    if (dc_) old_ = SelectObject(dc_, bitmap);
+  }
+  ~MemoryDc() {
+    if (!dc_) return;
+    SelectObject(dc_, old_);
+    DeleteDC(dc_);
+  }
+  MemoryDc(const MemoryDc&) = delete;
+  MemoryDc& operator=(const MemoryDc&) = delete;
+  HDC Get() const { return dc_; }
+
+ private:
+  HDC dc_;
+  HGDIOBJ old_ = nullptr;
+};
+
+}  // namespace
+
+SIZE ThumbnailSize(SIZE source, SIZE largest) {
+  if (source.cx <= 0 || source.cy <= 0) return SIZE{1, 1};
+  LONG width = std::min(source.cx, std::max<LONG>(largest.cx, 1));
+  // The height that keeps the proportions at this width, rounded; where it
+  // does not fit, the height is the limit and the width follows.
+  LONG height =
+      static_cast<LONG>((static_cast<std::int64_t>(source.cy) * width + source.cx / 2) / source.cx);
+  const LONG highest = std::min(source.cy, std::max<LONG>(largest.cy, 1));
+  if (height > highest) {
+    height = highest;
+    width = static_cast<LONG>((static_cast<std::int64_t>(source.cx) * height + source.cy / 2) /
+                              source.cy);
+  }
+  return SIZE{std::max<LONG>(width, 1), std::max<LONG>(height, 1)};
+}
+
+SIZE RequestedThumbnailSize(LPARAM lParam) { return SIZE{HIWORD(lParam), LOWORD(lParam)}; }
+
+HBITMAP ScaledOpaqueBitmap(HDC source, SIZE sourceSize, SIZE size) {
+  if (size.cx <= 0 || size.cy <= 0) return nullptr;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = size.cx;
+  info.bmiHeader.biHeight = -size.cy;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!bitmap) return nullptr;
+  bool drawn = false;
+  {
+    const MemoryDc target(bitmap);
+    if (target.Get()) {
+      // HALFTONE averages the pixels that go into one, so text stays
+      // readable when the window is made smaller.
+      SetStretchBltMode(target.Get(), HALFTONE);
+      SetBrushOrgEx(target.Get(), 0, 0, nullptr);
+      drawn = StretchBlt(target.Get(), 0, 0, size.cx, size.cy, source, 0, 0, sourceSize.cx,
+                         sourceSize.cy, SRCCOPY) != FALSE;
+    }
+  }
+  if (!drawn) {
+    DeleteObject(bitmap);
+    return nullptr;
+  }
+  GdiFlush();
+  auto* pixel = static_cast<std::uint32_t*>(bits);
+  const auto count = static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy);
+  for (std::size_t i = 0; i < count; ++i) pixel[i] |= 0xFF000000u;
+  return bitmap;
+}
+
+HBITMAP CaptureWindow(HWND window, SIZE size) {
+  const SIZE full = WindowSize(window);
+  if (full.cx <= 0 || full.cy <= 0) return nullptr;
+  HDC screen = GetDC(nullptr);
+  HBITMAP picture = CreateCompatibleBitmap(screen, full.cx, full.cy);
+  ReleaseDC(nullptr, screen);
+  if (!picture) return nullptr;
+  HBITMAP scaled = nullptr;
+  {
+    const MemoryDc dc(picture);
+    if (dc.Get() && PrintWindow(window, dc.Get(), 0)) {
+      scaled = ScaledOpaqueBitmap(dc.Get(), full, size);
+    }
+  }
+  DeleteObject(picture);
+  return scaled;
+}
+
+void TaskbarPreview::Enable() const {
+  const DwmFunctions* dwm = ComposingDwm();
+  if (!dwm) return;
+  const BOOL on = TRUE;
+  dwm->DwmSetWindowAttribute(host_, DWMWA_FORCE_ICONIC_REPRESENTATION, &on, sizeof(on));
+  dwm->DwmSetWindowAttribute(host_, DWMWA_HAS_ICONIC_BITMAP, &on, sizeof(on));
+}
+
+void TaskbarPreview::SendThumbnail(HWND pictured, LPARAM lParam) const {
+  const DwmFunctions* dwm = ComposingDwm();
+  if (!dwm || !pictured) return;
+  if (HBITMAP picture = CaptureWindow(
+          pictured, ThumbnailSize(WindowSize(pictured), RequestedThumbnailSize(lParam)))) {
+    dwm->DwmSetIconicThumbnail(host_, picture, 0);
+    DeleteObject(picture);
+  }
+}
+
+void TaskbarPreview::SendLivePreview(HWND pictured) const {
+  const DwmFunctions* dwm = ComposingDwm();
+  if (!dwm || !pictured) return;
+  RECT host{};
+  RECT place{};
+  if (!GetWindowRect(host_, &host) || !GetWindowRect(pictured, &place)) return;
+  if (HBITMAP picture = CaptureWindow(pictured, WindowSize(pictured))) {
+    // Shown where the main window is, counted from the host's frame.
+    POINT offset{place.left - host.left, place.top - host.top};
+    dwm->DwmSetIconicLivePreviewBitmap(host_, picture, &offset, 0);
+    DeleteObject(picture);
+  }
+}
+
+void TaskbarPreview::Invalidate() const {
+  if (const DwmFunctions* dwm = ComposingDwm()) dwm->DwmInvalidateIconicBitmaps(host_);
+}
+
+}  // namespace tetraeder

@@ -1,0 +1,93 @@
+"""Time from navigation to the first computed result: the page for web
+browsers against its floor (bench/web_floor/), side by side in one headless
+Chromium (scripts/bench_startup_web.sh).
+
+    web_startup.py <page folder> <floor folder> <csv> RUNS WARMUP
+
+Each is served by a server of its own on 127.0.0.1. A script the browser
+runs in every new document (not part of either page) waits for the
+window's "Berechne" to show, types 10 into the edge field, clicks, and
+takes performance.now() (milliseconds since the navigation began) once
+the volume field holds the result. Two kinds of visit, each interleaved
+page/floor with the order swapped every round: "repeat", a visit as any
+after the first (the browser's cache, and the page's service worker,
+on); and "first", with the cache off and the service worker bypassed.
+"""
+
+import csv
+import os
+import statistics
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../scripts/lib"))
+from page_session import Browser, PageServer  # noqa: E402
+
+FIRST_RESULT = """
+(() => {
+  if (location.protocol !== "http:") return;
+  const compute = () => {
+    const area = document.getElementById("window");
+    const button = document.getElementById("b_berechne");
+    const field = document.getElementById("e_eingabe");
+    if (!area || area.hidden || !button || !field) return false;
+    field.value = "10";
+    button.click();
+    const volume = document.getElementById("e_vol").value;
+    window.benchResult = {ms: performance.now(), volume: volume};
+    return true;
+  };
+  const observer = new MutationObserver(() => { if (compute()) observer.disconnect(); });
+  observer.observe(document, {subtree: true, childList: true, attributes: true});
+})();
+"""
+
+
+def visit(browser, url, kind):
+    first = kind == "first"
+    browser.cdp("Network.setCacheDisabled", {"cacheDisabled": first})
+    browser.cdp("Network.setBypassServiceWorker", {"bypass": first})
+    browser.driver.get(url)
+    result = browser.wait_until(lambda d: d.execute_script("return window.benchResult"),
+                                f"the first result of {url}")
+    if result["volume"] != "117,85":
+        raise SystemExit(f"{url}: the volume of 10 is {result['volume']!r}, not 117,85")
+    return result["ms"]
+
+
+def main():
+    page, floor, out, runs, warmup = sys.argv[1:6]
+    runs, warmup = int(runs), int(warmup)
+    servers = {"tetraeder": PageServer(page), "floor": PageServer(floor)}
+    rows = []
+    try:
+        with Browser("de-DE") as browser:
+            browser.cdp("Network.enable")
+            browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_RESULT})
+            for kind in ("repeat", "first"):
+                for name, server in servers.items():
+                    for _ in range(warmup):
+                        visit(browser, server.url, kind)
+                for i in range(runs):
+                    order = ["tetraeder", "floor"] if i % 2 == 0 else ["floor", "tetraeder"]
+                    for name in order:
+                        rows.append((kind, name, visit(browser, servers[name].url, kind)))
+    finally:
+        for server in servers.values():
+            server.stop()
+    with open(out, "w", newline="", encoding="utf-8") as f:
+        csv.writer(f).writerows([("visit", "page", "ms")] + rows)
+    print(f"{'visit':8} {'page':10} {'median ms':>10} {'fastest':>8}")
+    ratios = {}
+    for kind in ("repeat", "first"):
+        medians = {}
+        for name in ("tetraeder", "floor"):
+            times = [ms for k, n, ms in rows if k == kind and n == name]
+            medians[name] = statistics.median(times)
+            print(f"{kind:8} {name:10} {medians[name]:10.1f} {min(times):8.1f}")
+        ratios[kind] = medians["tetraeder"] / medians["floor"]
+    for kind, ratio in ratios.items():
+        print(f"ratio {kind}: {ratio:.3f}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,139 @@
+"""The page installable, safe and offline in headless Chromium: Chromium
+finds no installability error and reads the manifest; the page asks no
+other host for anything; its Content-Security-Policy stops inline script
+and code made from strings; after the first visit the service worker
+keeps every file, and with the server gone the reloaded page still
+computes. A browser without WebAssembly, and a program file that cannot
+be loaded, show a message instead of the window.
+
+    offline_e2e.py <page folder> [unittest arguments]
+"""
+
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+from selenium.webdriver.common.by import By
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../scripts/lib"))
+import page_session  # noqa: E402
+from page_session import Browser, PageServer  # noqa: E402
+
+FOLDER = None
+POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; "
+          "base-uri 'none'; form-action 'none'")
+
+
+class OfflineAndInstallable(unittest.TestCase):
+    def setUp(self):
+        self.server = PageServer(FOLDER)
+        self.browser = Browser("de-DE")
+        self.addCleanup(self.browser.close)
+        self.addCleanup(self.server.stop)
+        self.browser.open(self.server.url)
+        self.browser.console_errors()
+
+    def compute_ten(self):
+        driver = self.browser.driver
+        field = driver.find_element(By.ID, "e_eingabe")
+        self.browser.js("arguments[0].value = '10'", field)
+        driver.find_element(By.ID, "b_berechne").click()
+        return [self.browser.js("return document.getElementById(arguments[0]).value", name)
+                for name in ("e_vol", "e_seitenf", "e_oberf")]
+
+    def test_chromium_finds_it_installable(self):
+        # The service worker first: Chromium looks at the page as it is.
+        self.browser.driver.execute_async_script(
+            "navigator.serviceWorker.ready.then(() => arguments[arguments.length - 1]())")
+        errors = self.browser.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
+        self.assertEqual(errors, [])
+        manifest = self.browser.cdp("Page.getAppManifest")
+        self.assertEqual(manifest.get("errors"), [])
+        self.assertTrue(manifest["url"].endswith("/manifest.webmanifest"))
+        self.assertIn('"display": "standalone"', manifest["data"])
+        self.assertIn(f'"name": "{self.browser.driver.title}"', manifest["data"])
+
+    def test_no_request_leaves_the_pages_own_address(self):
+        self.compute_ten()
+        urls = self.browser.js(
+            "return performance.getEntriesByType('resource').map(e => e.name)"
+            ".concat([location.href])")
+        self.assertTrue(urls)
+        for url in urls:
+            self.assertTrue(url.startswith(self.server.url), url)
+
+    def test_the_policy_allows_only_the_pages_own_files(self):
+        policy = self.browser.js(
+            "return document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
+        self.assertEqual(policy, POLICY)
+        # In a task of the page's own: the driver's scripts may make code.
+        outcome = self.browser.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const script = document.createElement('script');
+            script.textContent = 'window.inlineRan = true';
+            document.body.append(script);
+            setTimeout(() => {
+              let made;
+              try { made = new Function('return 1')(); } catch (e) { made = e.name; }
+              let evaluated;
+              try { evaluated = eval('2'); } catch (e) { evaluated = e.name; }
+              done([window.inlineRan === true, made, evaluated]);
+            }, 0);""")
+        self.assertEqual(outcome, [False, "EvalError", "EvalError"])
+        # The refusals are what the console reports, nothing else.
+        errors = self.browser.console_errors()
+        self.assertTrue(errors)
+        for entry in errors:
+            self.assertIn("Content Security Policy", entry["message"])
+
+    def test_with_the_server_gone_the_reloaded_page_computes(self):
+        self.browser.wait_until(lambda d: d.execute_script(
+            "return navigator.serviceWorker.controller !== null"),
+            "the service worker controls the page")
+        self.server.stop()
+        self.browser.open(self.server.url)
+        self.assertEqual(self.compute_ten(), ["117,85", "43,30", "173,21"])
+        self.assertEqual(self.browser.console_errors(), [])
+
+
+
+class LoadFailures(unittest.TestCase):
+    def message_instead_of_the_window(self, folder, setup=None):
+        server = PageServer(folder)
+        self.addCleanup(server.stop)
+        with Browser("de-DE") as browser:
+            if setup:
+                browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": setup})
+            browser.driver.get(server.url)
+            browser.wait_until(lambda d: d.execute_script(
+                "return !/geladen …$/.test(document.getElementById('status').textContent)"),
+                "the loading line gives way")
+            return browser.js(
+                "return [document.getElementById('window').hidden,"
+                " document.getElementById('status').hidden,"
+                " document.getElementById('status').textContent]")
+
+    def test_without_webassembly(self):
+        shown = self.message_instead_of_the_window(FOLDER, "delete window.WebAssembly;")
+        self.assertEqual(shown, [True, False,
+                                 "Dieser Browser kann Tetraeder nicht ausführen: ihm fehlt WebAssembly."])
+
+    def test_without_the_programs_file(self):
+        folder = tempfile.mkdtemp(prefix="tetraeder-page-")
+        self.addCleanup(shutil.rmtree, folder)
+        for name in os.listdir(FOLDER):
+            if name not in ("tetraeder.js", "service_worker.js"):
+                shutil.copy(os.path.join(FOLDER, name), folder)
+        hidden, status_hidden, text = self.message_instead_of_the_window(folder)
+        self.assertTrue(hidden)
+        self.assertFalse(status_hidden)
+        self.assertTrue(text.startswith("Tetraeder konnte nicht geladen werden"), text)
+        self.assertTrue(text.endswith("Bitte die Seite neu laden."), text)
+
+
+if __name__ == "__main__":
+    page_session.require_tools()
+    FOLDER = page_session.page_folder()
+    unittest.main(verbosity=2)

@@ -1,0 +1,436 @@
+"""The page driven as a person would in headless Chromium: the window's
+controls where the form's facts put them, the results in the browser's
+language, the keys, the error dialog and its answers, the end of the
+program, odd texts through the page's entry points, the accessible names,
+and a console without errors.
+
+    page_e2e.py <page folder> [unittest arguments]
+"""
+
+import json
+import os
+import sys
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../scripts/lib"))
+import page_session  # noqa: E402
+from page_session import Browser, PageServer  # noqa: E402
+
+FOLDER = None
+FIXED_LINES = ("\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
+               "Press Cancel to kill the program.")
+
+# The form's facts as the program itself gives them (a second instance of
+# the program, in the page).
+FACTS_SCRIPT = """
+const done = arguments[arguments.length - 1];
+Promise.resolve(createTetraeder()).then((program) => done(program.formFacts()),
+                                        (e) => done(String(e)));
+"""
+
+# Errors the page did not catch, collected from the start.
+WATCH_ERRORS = """
+window.uncaught = [];
+window.addEventListener('error', (e) => window.uncaught.push(String(e.message)));
+window.addEventListener('unhandledrejection', (e) => window.uncaught.push(String(e.reason)));
+"""
+
+
+def shown_text(caption):
+    """A caption as drawn: the access key's ampersand gone."""
+    return caption.replace("&&", "\0").replace("&", "").replace("\0", "&")
+
+
+class PageTest(unittest.TestCase):
+    language = "de-DE"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = PageServer(FOLDER)
+        cls.browser = Browser(cls.language)
+        cls.addClassCleanup(cls.server.stop)
+        cls.addClassCleanup(cls.browser.close)
+        cls.browser.open(cls.server.url)
+        cls.facts = cls.browser.driver.execute_async_script(FACTS_SCRIPT)
+
+    def setUp(self):
+        self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_ERRORS})
+        self.browser.open(self.server.url)
+        self.browser.console_errors()
+
+    def tearDown(self):
+        if self.browser.js("return !!document.getElementById('window')"):
+            self.assertEqual(self.browser.js("return window.uncaught || []"), [])
+        self.assertEqual(self.browser.console_errors(), [])
+
+    # helpers
+
+    @property
+    def driver(self):
+        return self.browser.driver
+
+    def element(self, name):
+        return self.driver.find_element(By.ID, name)
+
+    def value(self, name):
+        return self.browser.js("return document.getElementById(arguments[0]).value", name)
+
+    def results(self):
+        return [self.value(name) for name in ("e_vol", "e_seitenf", "e_oberf")]
+
+    def type_edge(self, text):
+        field = self.element("e_eingabe")
+        field.click()
+        self.browser.js("arguments[0].select()", field)
+        field.send_keys(text)
+
+    def set_edge(self, text):
+        """A text put in the field by the page's own entry point, however odd."""
+        # As JSON with only ASCII, so that a lone surrogate survives the way.
+        self.browser.js("const f = document.getElementById('e_eingabe');"
+                        "f.value = JSON.parse(arguments[0]);"
+                        "f.dispatchEvent(new Event('input'));", json.dumps(text))
+
+    def press(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def alt(self, key):
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys(key).key_up(Keys.ALT).perform()
+
+    def focused(self):
+        return self.browser.js("return document.activeElement.id")
+
+    def dialog_open(self):
+        return self.browser.js("return document.getElementById('error_dialog').open")
+
+    def ended(self):
+        return self.browser.js("return !document.getElementById('ended').hidden")
+
+    def wait_for_dialog(self):
+        self.browser.wait_until(lambda d: self.dialog_open(), "the error dialog opens")
+
+    def wait_for_end(self):
+        self.browser.wait_until(lambda d: self.ended(), "the page shows the program's end")
+
+    def open_dialog_for(self, text):
+        self.type_edge(text)
+        self.element("b_berechne").click()
+        self.wait_for_dialog()
+
+
+class TheWindow(PageTest):
+    def test_controls_sit_at_the_facts_rectangles_with_their_texts_and_fonts(self):
+        facts = self.facts
+        self.assertEqual(self.driver.title, facts["title"])
+        area = self.browser.js("return document.getElementById('window').getBoundingClientRect()")
+        self.assertEqual((area["width"], area["height"]),
+                         (facts["clientWidth"], facts["clientHeight"]))
+        self.assertEqual(len(facts["controls"]), 11)
+        for control in facts["controls"]:
+            with self.subTest(control=control["name"]):
+                box = self.browser.js(
+                    "const e = document.getElementById(arguments[0]);"
+                    "const r = e.getBoundingClientRect(); const s = getComputedStyle(e);"
+                    "return {left: r.left, top: r.top, width: r.width, height: r.height,"
+                    " scroll: e.scrollWidth, client: e.clientWidth, text: e.innerText,"
+                    " value: e.value, size: s.fontSize, family: s.fontFamily,"
+                    " background: s.backgroundColor, tag: e.tagName};", control["name"])
+                self.assertEqual(box["left"] - area["left"], control["left"])
+                self.assertEqual(box["top"] - area["top"], control["top"])
+                self.assertEqual(box["height"], control["height"])
+                if control["kind"] == "label":
+                    # As wide as its text, at least the facts' width; the
+                    # text is never cut.
+                    self.assertGreaterEqual(box["width"], control["width"])
+                    self.assertLessEqual(box["scroll"], box["client"])
+                    self.assertEqual(box["text"], shown_text(control["text"]))
+                else:
+                    self.assertEqual(box["width"], control["width"])
+                if control["kind"] == "field":
+                    self.assertEqual(box["value"], control["text"])
+                if control["kind"] in ("button", "closeButton"):
+                    self.assertEqual(box["text"].strip(), shown_text(control["text"]))
+                    self.assertLessEqual(box["scroll"], box["client"])
+                if control["font"] == "control":
+                    self.assertEqual(box["size"], f"{facts['controlFontPixelHeight']}px")
+                    self.assertTrue(box["family"].startswith(f'"{facts["controlFontFace"]}"')
+                                    or box["family"].startswith(facts["controlFontFace"]))
+                yellow = "rgb({}, {}, {})".format(*facts["resultFieldColor"])
+                self.assertEqual(box["background"] == yellow, control["yellow"])
+
+    def test_the_font_served_with_the_page_draws_every_text_as_its_original(self):
+        # Where Arial is missing the page's own subset draws the texts: each
+        # must measure as Liberation Sans (the machine's, Arial's widths in
+        # every version; kerning left out, which versions differ in) measures
+        # it, which a character missing from the subset (drawn by the
+        # fallback, a monospaced face) would not.
+        texts = [shown_text(c["text"]) for c in self.facts["controls"]]
+        texts += ["0123456789", "117,85 43,30 173,21", "117.851,13 117,851.13 -1e5"]
+        widths = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "const texts = arguments[0];"
+            "document.fonts.load('21px \"Tetraeder Sans\"', texts.join('')).then(() => {"
+            "  const c = document.createElement('canvas').getContext('2d');"
+            "  c.fontKerning = 'none';"
+            "  const width = (font, t) => { c.font = font; return c.measureText(t).width; };"
+            "  done(texts.map((t) => [t, width('21px \"Tetraeder Sans\", monospace', t),"
+            "                        width('21px \"Liberation Sans\", monospace', t)]));"
+            "}, (e) => done(String(e)));", texts)
+        self.assertIsInstance(widths, list, widths)
+        for text, subset, original in widths:
+            with self.subTest(text=text):
+                self.assertAlmostEqual(subset, original, delta=0.01)
+
+    def test_the_close_button_shows_the_door_glyph(self):
+        glyph = self.browser.js(
+            "const i = document.querySelector('#BitBtn1 img');"
+            "return {src: i.currentSrc, width: i.naturalWidth, complete: i.complete};")
+        self.assertTrue(glyph["complete"])
+        self.assertTrue(glyph["src"].endswith("/btn_close.png"), glyph["src"])
+        self.assertEqual(glyph["width"], 16)
+
+    def test_the_page_icon_and_manifest_are_linked(self):
+        links = self.browser.js(
+            "return [...document.querySelectorAll('link[rel=icon], link[rel=manifest]')]"
+            ".map(l => l.getAttribute('href'))")
+        self.assertIn("tetraeder_32.png", links)
+        self.assertIn("manifest.webmanifest", links)
+
+
+class Computing(PageTest):
+    def test_ten_gives_the_three_results_with_the_languages_separators(self):
+        self.type_edge("10")
+        self.element("b_berechne").click()
+        self.assertEqual(self.results(), ["117,85", "43,30", "173,21"])
+
+    def test_a_thousands_separator_in_a_result(self):
+        self.type_edge("100")
+        self.element("b_berechne").click()
+        self.assertEqual(self.results(), ["117.851,13", "4.330,13", "17.320,51"])
+
+    def test_odd_texts_end_in_a_result_or_in_the_dialog(self):
+        odd = {
+            "control characters": "1\u0000\u0007\u001b\u007f0",
+            "a lone surrogate": "1\ud8000",
+            "a right-to-left override": "\u202e01",
+            "a megabyte of digits": "9" * (1 << 20),
+            "a megabyte of letters": "x" * (1 << 20),
+            "a line break": "1\n0",
+            "the empty text": "",
+            "a format": "%s%n%1",
+        }
+        for name, text in odd.items():
+            with self.subTest(text=name):
+                self.set_edge(text)
+                self.element("b_berechne").click()
+                if self.dialog_open():
+                    shown = self.browser.js("return document.getElementById('error_text').textContent")
+                    self.assertTrue(shown.endswith("Press Cancel to kill the program."))
+                    self.press(Keys.ENTER)
+                    self.browser.wait_until(lambda d: not self.dialog_open(), "OK closes it")
+                else:
+                    self.assertNotEqual(self.results(), ["0", "0", "0"])
+                self.assertEqual(self.browser.js("return window.uncaught"), [])
+
+
+class EnglishComputing(PageTest):
+    language = "en-US"
+
+    def test_ten_gives_the_same_digits_with_points(self):
+        self.type_edge("10")
+        self.element("b_berechne").click()
+        self.assertEqual(self.results(), ["117.85", "43.30", "173.21"])
+
+    def test_a_thousands_separator_in_a_result(self):
+        self.type_edge("100")
+        self.element("b_berechne").click()
+        self.assertEqual(self.results(), ["117,851.13", "4,330.13", "17,320.51"])
+
+
+class Keys_(PageTest):
+    def test_tab_and_shift_tab_follow_the_designs_order(self):
+        order = sorted((c for c in self.facts["controls"] if c["tabOrder"] >= 0),
+                       key=lambda c: c["tabOrder"])
+        names = [c["name"] for c in order]
+        self.assertEqual(self.focused(), names[0])
+        seen = [self.focused()]
+        for _ in names[1:]:
+            self.press(Keys.TAB)
+            seen.append(self.focused())
+        self.assertEqual(seen, names)
+        back = [self.focused()]
+        for _ in names[1:]:
+            ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
+                Keys.SHIFT).perform()
+            back.append(self.focused())
+        self.assertEqual(back, list(reversed(names)))
+
+    def test_tab_into_a_field_selects_its_whole_text(self):
+        self.press(Keys.TAB)
+        self.assertEqual(self.focused(), "e_vol")
+        selection = self.browser.js(
+            "const f = document.activeElement; return [f.selectionStart, f.selectionEnd, f.value.length]")
+        self.assertEqual(selection[0], 0)
+        self.assertEqual(selection[1], selection[2])
+
+    def test_enter_in_the_field_selects_all_and_types_nothing(self):
+        self.type_edge("12")
+        self.browser.js("document.activeElement.setSelectionRange(1, 1)")
+        self.press(Keys.ENTER)
+        self.assertEqual(self.value("e_eingabe"), "12")
+        self.assertEqual(self.browser.js(
+            "const f = document.activeElement; return [f.selectionStart, f.selectionEnd]"), [0, 2])
+        self.assertEqual(self.results(), ["0", "0", "0"])
+
+    def test_enter_on_berechne_computes_when_the_key_comes_up(self):
+        self.type_edge("10")
+        button = self.element("b_berechne")
+        self.browser.js("arguments[0].focus()", button)
+        ActionChains(self.driver).key_down(Keys.ENTER).perform()
+        self.assertEqual(self.results(), ["0", "0", "0"])
+        ActionChains(self.driver).key_up(Keys.ENTER).perform()
+        self.assertEqual(self.results(), ["117,85", "43,30", "173,21"])
+
+    def test_space_on_berechne_computes(self):
+        self.type_edge("10")
+        self.browser.js("document.getElementById('b_berechne').focus()")
+        self.press(Keys.SPACE)
+        self.assertEqual(self.results(), ["117,85", "43,30", "173,21"])
+
+    def test_escape_in_the_window_does_nothing(self):
+        self.type_edge("10")
+        self.press(Keys.ESCAPE)
+        self.assertFalse(self.ended())
+        self.assertEqual(self.value("e_eingabe"), "10")
+
+    def test_close_button_alt_c_and_c_on_a_button_end_the_program(self):
+        ways = {
+            "click": lambda: self.element("BitBtn1").click(),
+            "Alt+C in the field": lambda: self.alt("c"),
+            "C on Berechne": lambda: (self.browser.js(
+                "document.getElementById('b_berechne').focus()"), self.press("c")),
+            "Enter on the close button": lambda: (self.browser.js(
+                "document.getElementById('BitBtn1').focus()"), self.press(Keys.ENTER)),
+        }
+        for way, act in ways.items():
+            with self.subTest(way=way):
+                self.browser.open(self.server.url)
+                act()
+                self.wait_for_end()
+                self.assertTrue(self.browser.js("return document.getElementById('window').hidden"))
+                self.assertEqual(self.focused(), "restart")
+
+    def test_c_in_the_field_is_typed(self):
+        self.type_edge("c")
+        self.assertFalse(self.ended())
+        self.assertEqual(self.value("e_eingabe"), "c")
+
+
+class ErrorDialog(PageTest):
+    def expect_dialog(self, message, drawn=None):
+        """The dialog shows `message` (drawn as `drawn`); its composed text."""
+        composed = f"{message}.{FIXED_LINES}"
+        drawn = message if drawn is None else drawn
+        title = self.browser.js("return document.getElementById('error_title').textContent")
+        shown = self.browser.js("return document.getElementById('error_text').textContent")
+        self.assertEqual(title, "tetraeder")
+        # Drawn with single line breaks, the message isolated.
+        self.assertEqual(shown, "\u2066" + drawn + ".\u2069" +
+                         FIXED_LINES.replace("\r\n", "\n"))
+        buttons = self.browser.js(
+            "return ['error_ok', 'error_cancel'].map(i => document.getElementById(i).innerText)")
+        self.assertEqual(buttons, [shown_text(self.facts["okCaption"]),
+                                   shown_text(self.facts["cancelCaption"])])
+        self.assertEqual(self.focused(), "error_ok")
+        return composed
+
+    def test_a_text_that_is_no_number(self):
+        self.open_dialog_for("abc")
+        self.expect_dialog('"abc" is an invalid float')
+
+    def test_an_overflow(self):
+        self.open_dialog_for("7e12")
+        self.expect_dialog("Floating point overflow")
+
+    def test_the_dialog_is_modal(self):
+        self.open_dialog_for("abc")
+        self.assertTrue(self.browser.js(
+            "return document.getElementById('window').matches(':modal, :modal ~ *') ||"
+            " document.querySelector('dialog:modal') !== null"))
+        self.press(Keys.TAB, Keys.TAB, Keys.TAB)
+        self.assertIn(self.focused(), ("error_ok", "error_cancel"))
+
+    def test_ok_enter_and_o_close_the_dialog_and_the_window_goes_on(self):
+        for name, answer in {"click": lambda: self.element("error_ok").click(),
+                             "Enter": lambda: self.press(Keys.ENTER),
+                             "O": lambda: self.press("o"),
+                             "Alt+O": lambda: self.alt("o")}.items():
+            with self.subTest(answer=name):
+                self.browser.open(self.server.url)
+                self.open_dialog_for("abc")
+                answer()
+                self.browser.wait_until(lambda d: not self.dialog_open(), "the dialog closes")
+                # The focus is back where it was.
+                self.assertEqual(self.focused(), "b_berechne")
+                self.assertFalse(self.ended())
+                self.assertEqual(self.results(), ["0", "0", "0"])
+                self.type_edge("10")
+                self.element("b_berechne").click()
+                self.assertEqual(self.results(), ["117,85", "43,30", "173,21"])
+
+    def test_cancel_and_escape_end_the_program_and_it_can_start_again(self):
+        for name, answer in {"Cancel": lambda: self.element("error_cancel").click(),
+                             "Escape": lambda: self.press(Keys.ESCAPE)}.items():
+            with self.subTest(answer=name):
+                self.browser.open(self.server.url)
+                self.open_dialog_for("abc")
+                answer()
+                self.wait_for_end()
+                self.assertFalse(self.dialog_open())
+        self.element("restart").click()
+        self.browser.wait_for_window()
+        self.type_edge("10")
+        self.element("b_berechne").click()
+        self.assertEqual(self.results(), ["117,85", "43,30", "173,21"])
+
+    def test_ctrl_c_copies_the_exact_text(self):
+        origin = self.server.url.rstrip("/")
+        self.browser.cdp("Browser.grantPermissions", {
+            "origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.open_dialog_for("a\u202eb%s")
+        # Drawn with the override made visible; copied as it is.
+        composed = self.expect_dialog('"a\u202eb%s" is an invalid float',
+                                      '"a[U+202E]b%s" is an invalid float')
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
+        self.assertTrue(self.dialog_open())
+        copied = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "navigator.clipboard.readText().then(done, (e) => done('failed: ' + e));")
+        self.assertEqual(copied, composed)
+
+
+class Accessibility(PageTest):
+    def test_each_field_is_named_by_its_label(self):
+        tree = self.browser.cdp("Accessibility.getFullAXTree")["nodes"]
+        names = {}
+        for node in tree:
+            if node.get("role", {}).get("value") == "textbox":
+                names[node.get("name", {}).get("value")] = True
+        labels = {c["name"]: c for c in self.facts["controls"]}
+        for link in self.facts["fieldLabels"]:
+            with self.subTest(field=link["field"]):
+                self.assertIn(shown_text(labels[link["label"]]["text"]), names)
+        buttons = [node.get("name", {}).get("value") for node in tree
+                   if node.get("role", {}).get("value") == "button"]
+        self.assertIn("Berechne", buttons)
+        self.assertIn("Close", buttons)
+
+
+if __name__ == "__main__":
+    page_session.require_tools()
+    FOLDER = page_session.page_folder()
+    unittest.main(verbosity=2)

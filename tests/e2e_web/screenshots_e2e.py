@@ -1,0 +1,96 @@
+"""The page on three screens in headless Chromium, each kept as a
+screenshot: at a device pixel ratio of 1 and of 2 (where the door glyph
+takes its drawing for twice the density) and on a 360 x 640 phone screen,
+where the whole window shows without scrolling sideways and a tap on a
+control works; and the error dialog at 1 and 2.
+
+    screenshots_e2e.py <page folder> <screenshot folder> [unittest arguments]
+"""
+
+import os
+import sys
+import unittest
+
+from selenium.webdriver.common.by import By
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../scripts/lib"))
+import page_session  # noqa: E402
+from page_session import Browser, PageServer  # noqa: E402
+
+FOLDER = None
+SHOTS = None
+
+
+def tap(browser, element_id):
+    """A finger's tap on the middle of the element, as touch events."""
+    box = browser.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                     "return [r.left + r.width / 2, r.top + r.height / 2];", element_id)
+    point = {"x": box[0], "y": box[1]}
+    browser.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
+    browser.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+class Screens(unittest.TestCase):
+    def setUp(self):
+        self.server = PageServer(FOLDER)
+        self.addCleanup(self.server.stop)
+
+    def show(self, browser, text):
+        browser.open(self.server.url)
+        browser.js("document.getElementById('e_eingabe').value = arguments[0]", text)
+        browser.driver.find_element(By.ID, "b_berechne").click()
+
+    def test_at_one_and_two_device_pixels_per_css_pixel(self):
+        for scale, glyph in ((1, "btn_close.png"), (2, "btn_close_32.png")):
+            with self.subTest(scale=scale), Browser("de-DE", 640, 400, scale) as browser:
+                self.show(browser, "10")
+                self.assertEqual(browser.js("return devicePixelRatio"), scale)
+                src = browser.js("return document.querySelector('#BitBtn1 img').currentSrc")
+                self.assertTrue(src.endswith("/" + glyph), src)
+                self.assertTrue(browser.driver.save_screenshot(
+                    os.path.join(SHOTS, f"window_{scale}x.png")))
+                # The error dialog over the window.
+                browser.js("document.getElementById('e_eingabe').value = 'abc'")
+                browser.driver.find_element(By.ID, "b_berechne").click()
+                self.assertTrue(browser.js("return document.getElementById('error_dialog').open"))
+                self.assertTrue(browser.driver.save_screenshot(
+                    os.path.join(SHOTS, f"error_dialog_{scale}x.png")))
+
+    def test_on_a_phone_screen(self):
+        with Browser("de-DE") as browser:
+            browser.cdp("Emulation.setDeviceMetricsOverride", {
+                "width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True})
+            browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+            browser.open(self.server.url)
+            sizes = browser.js(
+                "const r = document.getElementById('window').getBoundingClientRect();"
+                "return {inner: innerWidth, scroll: document.documentElement.scrollWidth,"
+                " right: r.right, bottom: r.bottom, height: innerHeight};")
+            self.assertEqual(sizes["inner"], 360)
+            self.assertLessEqual(sizes["scroll"], sizes["inner"])
+            self.assertLessEqual(sizes["right"], sizes["inner"])
+            self.assertLessEqual(sizes["bottom"], sizes["height"])
+            # Every control by touch: the field takes the text, Berechne
+            # computes, the result fields take the focus, Close ends.
+            tap(browser, "e_eingabe")
+            self.assertEqual(browser.js("return document.activeElement.id"), "e_eingabe")
+            browser.js("document.getElementById('e_eingabe').value = '10'")
+            tap(browser, "b_berechne")
+            self.assertEqual(browser.js("return document.getElementById('e_vol').value"), "117,85")
+            for field in ("e_vol", "e_seitenf", "e_oberf"):
+                tap(browser, field)
+                self.assertEqual(browser.js("return document.activeElement.id"), field)
+            self.assertTrue(browser.driver.save_screenshot(os.path.join(SHOTS, "phone_360x640.png")))
+            tap(browser, "BitBtn1")
+            self.assertFalse(browser.js("return document.getElementById('ended').hidden"))
+            self.assertEqual(browser.console_errors(), [])
+
+
+if __name__ == "__main__":
+    page_session.require_tools()
+    FOLDER = page_session.page_folder()
+    if len(sys.argv) < 2:
+        sys.exit("usage: screenshots_e2e.py <page folder> <screenshot folder>")
+    SHOTS = sys.argv.pop(1)
+    os.makedirs(SHOTS, exist_ok=True)
+    unittest.main(verbosity=2)

@@ -1,0 +1,5 @@
+// Shared code, not a platform file, that uses emscripten: the layer check
+// must reject it.
+#include <emscripten/val.h>
+
+#include "app/form/form.h"
