@@ -55,6 +55,7 @@ mmdebstrap --mode="$bootstrap_mode" --variant=buildd \
   --customize-hook="copy-in ${copy_in[*]} /srv/source" \
   --customize-hook="chroot \"\$1\" apt-get -y --no-install-recommends build-dep /srv/source/$name" \
   --customize-hook="chroot \"\$1\" useradd --create-home builder" \
+  --customize-hook="\"$root/scripts/lib/reprotest_sudo.sh\" \"\$1\"" \
   --customize-hook="[ $fuse = no ] || [ -c \"\$1/dev/fuse\" ] || mknod -m 666 \"\$1/dev/fuse\" c 10 229 || mount --bind /dev/fuse \"\$1/dev/fuse\"" \
   --customize-hook="ln -sf ../proc/self/mounts \"\$1/etc/mtab\"" \
   --customize-hook="chroot \"\$1\" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 DEB_BUILD_OPTIONS=nocheck sh -c 'cd /srv/source && reprotest --verbosity=1 --min-cpus=2 --variations=$variations --vary=user_group.available+=builder:builder --vary=domain_host.use_sudo=1 $name -- null' >\"\$1/srv/reprotest.log\" 2>&1 || touch \"\$1/srv/failed\"" \
