@@ -18,8 +18,9 @@
 # are the changelog's. The build runs the package's tests
 # (DEB_BUILD_OPTIONS=nocheck leaves them out), and lintian of that release
 # must find no error and no warning (scripts/lib/sbuild.conf). The release
-# tag "+deb12" is appended by sbuild with the changelog's own date, so the
-# same source gives the same package whenever it is built.
+# tag "+deb12" is appended by sbuild as an entry of its own dated one second
+# after the changelog's last entry (a later date, as lintian asks of a new
+# entry), so the same source gives the same package whenever it is built.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -68,7 +69,7 @@ for suite in "${suites[@]}"; do
   tarball=$(root_tarball "$suite")
   options=(
     --dist="$suite" --arch="$debian_arch" --arch-any --no-arch-all --no-source
-    --append-to-version="+$tag" --binNMU-timestamp="$timestamp" --maintainer="$maintainer"
+    --append-to-version="+$tag" --binNMU-timestamp="$((timestamp + 1))" --maintainer="$maintainer"
     --build-dir="$dir" --nolog --jobs="$(nproc)"
   )
   if [ "$mode" = unshare ]; then

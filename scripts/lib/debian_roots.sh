@@ -120,6 +120,18 @@ unpack_root() {
   mount -t sysfs sys "$dir/sys"
   mount --rbind /dev "$dir/dev"
   mount --make-rslave "$dir/dev"
+  # sbuild's chroot way adds its build user and group inside the root
+  # (groupadd, useradd): Debian 13's build system no longer has them
+  # (passwd left the required packages), so the copy gets them here.
+  if [ ! -x "$dir/usr/sbin/groupadd" ]; then
+    if ! chroot "$dir" sh -c 'apt-get -qq update && DEBIAN_FRONTEND=noninteractive apt-get -qq -y install --no-install-recommends passwd' >"$dir.passwd.log" 2>&1; then
+      tail -n 5 "$dir.passwd.log" >&2
+      rm -f "$dir.passwd.log"
+      remove_root "$dir"
+      return 1
+    fi
+    rm -f "$dir.passwd.log"
+  fi
   echo "$dir"
 }
 remove_root() {
