@@ -150,9 +150,8 @@ void LookAtFieldNames(HWND main) {
 
 // --- the window's pixels
 
-// The pixels of `size` at `origin` of `dc`, as 0xRRGGBB.
-std::vector<std::uint32_t> Pixels(HDC dc, POINT origin, SIZE size) {
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.cx) * size.cy);
+// A 32-bit bitmap of `size` whose first row is the top one.
+BITMAPINFO TopDown32BitInfo(SIZE size) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = size.cx;
@@ -160,6 +159,13 @@ std::vector<std::uint32_t> Pixels(HDC dc, POINT origin, SIZE size) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+// The pixels of `size` at `origin` of `dc`, as 0xRRGGBB.
+std::vector<std::uint32_t> Pixels(HDC dc, POINT origin, SIZE size) {
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.cx) * size.cy);
+  BITMAPINFO info = TopDown32BitInfo(size);
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HDC memory = CreateCompatibleDC(nullptr);
@@ -276,13 +282,7 @@ std::vector<std::uint32_t> BitmapPixels(HBITMAP bitmap, SIZE& size) {
   GetObjectW(bitmap, sizeof(facts), &facts);
   size = SIZE{facts.bmWidth, facts.bmHeight};
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.cx) * size.cy);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = size.cx;
-  info.bmiHeader.biHeight = -size.cy;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = TopDown32BitInfo(size);
   HDC dc = CreateCompatibleDC(nullptr);
   GetDIBits(dc, bitmap, 0, static_cast<UINT>(size.cy), pixels.data(), &info, DIB_RGB_COLORS);
   DeleteDC(dc);
