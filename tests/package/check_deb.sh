@@ -75,7 +75,6 @@ done
 # The files: exactly these, nothing else.
 expected="./usr/bin/tetraeder
 ./usr/share/applications/de.tetraeder.Tetraeder.desktop
-./usr/share/doc/tetraeder/changelog.Debian.amd64.gz
 ./usr/share/doc/tetraeder/changelog.Debian.gz
 ./usr/share/doc/tetraeder/copyright
 ./usr/share/icons/hicolor/128x128/apps/tetraeder.png
@@ -87,7 +86,11 @@ expected="./usr/bin/tetraeder
 ./usr/share/icons/hicolor/scalable/apps/tetraeder.svg
 ./usr/share/man/man1/tetraeder.1.gz
 ./usr/share/metainfo/de.tetraeder.Tetraeder.metainfo.xml"
-files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
+# sbuild's entry for the release (+deb12, +deb13) is a changelog of its own,
+# changelog.Debian.<arch>.gz, with Debian 12's debhelper; Debian 13's puts
+# it at the top of changelog.Debian.gz. Either way it must be there (below).
+arch_changelog=./usr/share/doc/tetraeder/changelog.Debian.$(dpkg --print-architecture).gz
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | grep -vxF "$arch_changelog" | sort)
 if [ "$files" != "$expected" ]; then
   fail "the package's files differ from the expected list:"
   diff <(echo "$expected") <(echo "$files") >&2
@@ -101,6 +104,8 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 [ -x "$root/usr/bin/tetraeder" ] || fail "usr/bin/tetraeder is not executable"
+release_entry=$(zcat "$root/$arch_changelog" 2>/dev/null || zcat "$root/usr/share/doc/tetraeder/changelog.Debian.gz")
+grep -q "^tetraeder ($version) " <<<"$release_entry" || fail "no changelog entry for $version"
 if ldd "$root/usr/bin/tetraeder" | grep -q 'not found'; then fail "the program lacks libraries"; fi
 
 # package_of FILE: the installed package that holds FILE (under merged /usr
