@@ -11,5 +11,15 @@ if [ -f "$folder/node_modules/axe-core/package.json" ] &&
   exit 0
 fi
 mkdir -p "$folder"
-npm install --prefix "$folder" --no-audit --no-fund --no-save --no-package-lock "axe-core@$version"
+if ! npm install --prefix "$folder" --no-audit --no-fund --no-save --no-package-lock "axe-core@$version"; then
+  # A registry this machine cannot reach (no network, or a proxy whose
+  # certificate it does not trust) is no fault of the page: the audit is
+  # skipped, and says why. Where the registry answers, a failed install
+  # fails.
+  if ! npm ping >/dev/null 2>&1; then
+    echo "SKIP: the npm registry cannot be reached from here (npm ping fails), so axe-core cannot be fetched"
+    exit 77
+  fi
+  exit 1
+fi
 test -f "$folder/node_modules/axe-core/axe.min.js"
