@@ -56,12 +56,9 @@ bench=(libbenchmark-dev libx11-dev xvfb python3)
 # The page (preset web): emscripten (which brings Node.js, running its
 # output), GoogleTest's sources built for WebAssembly, headless Chromium
 # driven by chromium-driver from Python's selenium (with Liberation Sans,
-# which the page's font subset is measured against), npm for the
-# accessibility audit's axe-core (which Debian does not package), and zip
-# for the release's web zip. (Node.js from elsewhere brings its own npm,
-# which Debian's npm would conflict with.)
+# which the page's font subset is measured against), and zip for the
+# release's web zip.
 web=(emscripten nodejs googletest chromium chromium-driver python3 python3-selenium zip fonts-liberation)
-command -v npm >/dev/null || web+=(npm)
 [ $# -gt 0 ] || set -- run
 for set_name in "$@"; do
   case "$set_name" in

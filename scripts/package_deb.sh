@@ -53,7 +53,10 @@ trap cleanup EXIT
 upstream=${version%-*}
 tree=$work/tetraeder-$upstream
 mkdir -p "$tree"
-git ls-files -z | (cd "$root" && xargs -0 cp --parents -t "$tree" --)
+# Every tracked file but the accessibility audit's copy of axe-core: a
+# test's tool the package does not build, and minified JavaScript, which
+# a Debian source package carries only with its own sources.
+git ls-files -z -- . ':!tests/e2e_web/axe-core' | (cd "$root" && xargs -0 cp --parents -t "$tree" --)
 tar -C "$work" --sort=name --mtime="@$timestamp" --owner=0 --group=0 --numeric-owner \
   --mode=go=rX,u+rw,a-s --exclude="tetraeder-$upstream/debian" -cf - "tetraeder-$upstream" |
   xz -9 -T1 >"$work/tetraeder_$upstream.orig.tar.xz"

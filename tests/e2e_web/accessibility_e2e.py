@@ -73,10 +73,6 @@ if __name__ == "__main__":
     if len(sys.argv) < 2:
         sys.exit("usage: accessibility_e2e.py <page folder> <axe.min.js>")
     axe_file = sys.argv.pop(1)
-    if not os.path.isfile(axe_file):
-        # e2e_web.axe_core fetches it, and skips where npm's registry is out of reach.
-        print(f"SKIP: no axe-core at {axe_file} (e2e_web.axe_core fetches it)")
-        sys.exit(77)
     with open(axe_file, encoding="utf-8") as axe:
         AXE_SOURCE = axe.read()
     unittest.main(verbosity=2)
