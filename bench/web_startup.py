@@ -1,8 +1,8 @@
 """Time from navigation to the first computed result: the page for web
-browsers against its floor (bench/web_floor/), side by side in one headless
+browsers against its floor (bench/web_floor/), side by side in headless
 Chromium (scripts/bench_startup_web.sh).
 
-    web_startup.py <page folder> <floor folder> <csv> RUNS WARMUP
+    web_startup.py <page folder> <floor folder> <csv> RUNS WARMUP SESSIONS
 
 Each is served by a server of its own on 127.0.0.1. A script the browser
 runs in every new document (not part of either page) waits for the
@@ -12,6 +12,11 @@ the volume field holds the result. Two kinds of visit, each interleaved
 page/floor with the order swapped every round: "repeat", a visit as any
 after the first (the browser's cache, and the page's service worker,
 on); and "first", with the cache off and the service worker bypassed.
+The whole series runs SESSIONS times, each in a browser of its own with a
+new profile (a new service worker), because one browser's luck sets the
+pace of all its visits: the same page measured in separate browsers has
+differed by more than a tenth. The medians are over the visits of all
+sessions.
 """
 
 import csv
@@ -54,36 +59,50 @@ def visit(browser, url, kind):
     return result["ms"]
 
 
+def session(servers, runs, warmup, number):
+    rows = []
+    with Browser("de-DE") as browser:
+        browser.cdp("Network.enable")
+        browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_RESULT})
+        for kind in ("repeat", "first"):
+            for name, server in servers.items():
+                for _ in range(warmup):
+                    visit(browser, server.url, kind)
+            for i in range(runs):
+                order = ["tetraeder", "floor"] if i % 2 == 0 else ["floor", "tetraeder"]
+                for name in order:
+                    rows.append((number, kind, name, visit(browser, servers[name].url, kind)))
+    return rows
+
+
 def main():
-    page, floor, out, runs, warmup = sys.argv[1:6]
-    runs, warmup = int(runs), int(warmup)
+    page, floor, out, runs, warmup, sessions = sys.argv[1:7]
+    runs, warmup, sessions = int(runs), int(warmup), int(sessions)
     servers = {"tetraeder": PageServer(page), "floor": PageServer(floor)}
     rows = []
     try:
-        with Browser("de-DE") as browser:
-            browser.cdp("Network.enable")
-            browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_RESULT})
-            for kind in ("repeat", "first"):
-                for name, server in servers.items():
-                    for _ in range(warmup):
-                        visit(browser, server.url, kind)
-                for i in range(runs):
-                    order = ["tetraeder", "floor"] if i % 2 == 0 else ["floor", "tetraeder"]
-                    for name in order:
-                        rows.append((kind, name, visit(browser, servers[name].url, kind)))
+        for number in range(1, sessions + 1):
+            rows += session(servers, runs, warmup, number)
     finally:
         for server in servers.values():
             server.stop()
     with open(out, "w", newline="", encoding="utf-8") as f:
-        csv.writer(f).writerows([("visit", "page", "ms")] + rows)
+        csv.writer(f).writerows([("session", "visit", "page", "ms")] + rows)
+    def times(kind, name, number=None):
+        return [ms for n, k, p, ms in rows if k == kind and p == name and number in (None, n)]
+
+    for number in range(1, sessions + 1):
+        page_ms = statistics.median(times("repeat", "tetraeder", number))
+        floor_ms = statistics.median(times("repeat", "floor", number))
+        print(f"session {number}: repeat {page_ms:.1f} / {floor_ms:.1f} ms, ratio {page_ms / floor_ms:.3f}")
     print(f"{'visit':8} {'page':10} {'median ms':>10} {'fastest':>8}")
     ratios = {}
     for kind in ("repeat", "first"):
         medians = {}
         for name in ("tetraeder", "floor"):
-            times = [ms for k, n, ms in rows if k == kind and n == name]
-            medians[name] = statistics.median(times)
-            print(f"{kind:8} {name:10} {medians[name]:10.1f} {min(times):8.1f}")
+            visits = times(kind, name)
+            medians[name] = statistics.median(visits)
+            print(f"{kind:8} {name:10} {medians[name]:10.1f} {min(visits):8.1f}")
         ratios[kind] = medians["tetraeder"] / medians["floor"]
     for kind, ratio in ratios.items():
         print(f"ratio {kind}: {ratio:.3f}")

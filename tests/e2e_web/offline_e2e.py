@@ -4,7 +4,8 @@ other host for anything; its Content-Security-Policy stops inline script
 and code made from strings; after the first visit the service worker
 keeps every file, and with the server gone the reloaded page still
 computes. A browser without WebAssembly, and a program file that cannot
-be loaded, show a message instead of the window.
+be loaded, show a message instead of the window; a browser without its own
+base64 decoder still starts the program.
 
     offline_e2e.py <page folder> [unittest arguments]
 """
@@ -120,17 +121,34 @@ class LoadFailures(unittest.TestCase):
         self.assertEqual(shown, [True, False,
                                  "Dieser Browser kann Tetraeder nicht ausführen: ihm fehlt WebAssembly."])
 
-    def test_without_the_programs_file(self):
-        folder = tempfile.mkdtemp(prefix="tetraeder-page-")
-        self.addCleanup(shutil.rmtree, folder)
-        for name in os.listdir(FOLDER):
-            if name not in ("tetraeder.js", "service_worker.js"):
-                shutil.copy(os.path.join(FOLDER, name), folder)
-        hidden, status_hidden, text = self.message_instead_of_the_window(folder)
-        self.assertTrue(hidden)
-        self.assertFalse(status_hidden)
-        self.assertTrue(text.startswith("Tetraeder konnte nicht geladen werden"), text)
-        self.assertTrue(text.endswith("Bitte die Seite neu laden."), text)
+    def test_without_one_of_the_programs_files(self):
+        for missing in ("tetraeder.js", "tetraeder_module.js"):
+            with self.subTest(missing=missing):
+                folder = tempfile.mkdtemp(prefix="tetraeder-page-")
+                self.addCleanup(shutil.rmtree, folder)
+                for name in os.listdir(FOLDER):
+                    if name not in (missing, "service_worker.js"):
+                        shutil.copy(os.path.join(FOLDER, name), folder)
+                hidden, status_hidden, text = self.message_instead_of_the_window(folder)
+                self.assertTrue(hidden)
+                self.assertFalse(status_hidden)
+                self.assertTrue(text.startswith("Tetraeder konnte nicht geladen werden"), text)
+                self.assertTrue(text.endswith("Bitte die Seite neu laden."), text)
+
+
+class OlderBrowsers(unittest.TestCase):
+    def test_without_a_native_base64_decoder_the_module_still_loads(self):
+        server = PageServer(FOLDER)
+        self.addCleanup(server.stop)
+        with Browser("de-DE") as browser:
+            browser.cdp("Page.addScriptToEvaluateOnNewDocument",
+                        {"source": "delete Uint8Array.fromBase64;"})
+            browser.open(server.url)
+            self.assertIsNone(browser.js("return Uint8Array.fromBase64"))
+            browser.js("document.getElementById('e_eingabe').value = '10'")
+            browser.js("document.getElementById('b_berechne').click()")
+            self.assertEqual(browser.js("return document.getElementById('e_vol').value"), "117,85")
+            self.assertEqual(browser.console_errors(), [])
 
 
 if __name__ == "__main__":

@@ -28,7 +28,7 @@ FIXED_LINES = ("\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
 # the program, in the page).
 FACTS_SCRIPT = """
 const done = arguments[arguments.length - 1];
-Promise.resolve(createTetraeder()).then((program) => done(program.formFacts()),
+Promise.resolve(createTetraeder({wasmBinary: tetraederModule()})).then((program) => done(program.formFacts()),
                                         (e) => done(String(e)));
 """
 

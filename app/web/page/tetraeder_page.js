@@ -289,8 +289,16 @@
       windowArea.style.height = `${facts.clientHeight}px`;
       windowArea.setAttribute("aria-label", facts.title);
       const labelOf = new Map(facts.fieldLabels.map((link) => [link.label, link.field]));
+      let first = true;
       for (const control of domOrder(facts)) {
         const element = makeControl(control, facts, labelOf);
+        // The first in the tab order takes the focus as the browser draws
+        // the window: a focus() here would lay out the page at once, and
+        // again for the frame.
+        if (first && control.tabOrder >= 0) {
+          element.autofocus = true;
+          first = false;
+        }
         controls.set(control.name, element);
         if (control.kind === "closeButton") closeButton = element;
         windowArea.append(element);
@@ -311,8 +319,6 @@
       performance.mark("tetraeder-window");
       statusLine.hidden = true;
       windowArea.hidden = false;
-      const first = windowArea.querySelector("input, button");
-      if (first) first.focus();
     },
     cancelMouseMode() {
       // Nothing to let go of: the page's controls hold no pointer capture,
@@ -353,19 +359,20 @@
     showStatus("Dieser Browser kann Tetraeder nicht ausführen: ihm fehlt WebAssembly.");
     return;
   }
-  if (typeof createTetraeder !== "function") {
+  if (typeof createTetraeder !== "function" || typeof tetraederModule !== "function") {
     showStatus("Tetraeder konnte nicht geladen werden. Bitte die Seite neu laden.");
     return;
   }
   // The marks show in the browser's performance timeline where start-up
   // time goes (docs/performance.md).
   performance.mark("tetraeder-script");
-  // The factory compiles the program as it runs and gives it back (an
-  // exception if that fails); a promise of it where it compiles in the
-  // background. Either way the window is built before the first frame.
+  // The factory compiles the module from its bytes as it runs and gives the
+  // program back (an exception if that fails); a promise of it where it
+  // compiles in the background. Either way the window is built before the
+  // first frame.
   let made;
   try {
-    made = createTetraeder();
+    made = createTetraeder({ wasmBinary: tetraederModule() });
   } catch (error) {
     made = Promise.reject(error);
   }
