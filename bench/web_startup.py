@@ -4,19 +4,25 @@ Chromium (scripts/bench_startup_web.sh).
 
     web_startup.py <page folder> <floor folder> <csv> RUNS WARMUP SESSIONS
 
-Each is served by a server of its own on 127.0.0.1. A script the browser
-runs in every new document (not part of either page) waits for the
-window's "Berechne" to show, types 10 into the edge field, clicks, and
-takes performance.now() (milliseconds since the navigation began) once
-the volume field holds the result. Two kinds of visit, each interleaved
-page/floor with the order swapped every round: "repeat", a visit as any
-after the first (the browser's cache, and the page's service worker,
-on); and "first", with the cache off and the service worker bypassed.
-The whole series runs SESSIONS times, each in a browser of its own with a
-new profile (a new service worker), because one browser's luck sets the
-pace of all its visits: the same page measured in separate browsers has
-differed by more than a tenth. The medians are over the visits of all
-sessions.
+Each is served by a server of its own on 127.0.0.1, both with the same
+Cache-Control header (CACHE_CONTROL, as many static hosts send it), so
+that the browser may reuse the files of both pages for equally long.
+Without it the browser judges each file by its age (Last-Modified): the
+files of a page built minutes before were checked again on every visit,
+while the floor's, checked out long before, came from the browser's
+memory, and the same page measured 2.09 times the floor right after a
+build and 1.27 times three hours later.
+
+A script the browser runs in every new document (not part of either
+page) waits for the window's "Berechne" to show, types 10 into the edge
+field, clicks, and takes performance.now() (milliseconds since the
+navigation began) once the volume field holds the result. Two kinds of
+visit, each interleaved page/floor with the order swapped every round:
+"repeat", a visit as any after the first (the browser's cache, and the
+page's service worker, on); and "first", with the cache off and the
+service worker bypassed. The whole series runs SESSIONS times, each in a
+browser of its own with a new profile (a new service worker); the
+medians are over the visits of all sessions.
 """
 
 import csv
@@ -26,6 +32,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../scripts/lib"))
 from page_session import Browser, PageServer  # noqa: E402
+
+# How long a browser may reuse a file of either page without asking again.
+CACHE_CONTROL = "max-age=600"
 
 FIRST_RESULT = """
 (() => {
@@ -78,7 +87,8 @@ def session(servers, runs, warmup, number):
 def main():
     page, floor, out, runs, warmup, sessions = sys.argv[1:7]
     runs, warmup, sessions = int(runs), int(warmup), int(sessions)
-    servers = {"tetraeder": PageServer(page), "floor": PageServer(floor)}
+    servers = {name: PageServer(folder, cache_control=CACHE_CONTROL)
+               for name, folder in (("tetraeder", page), ("floor", floor))}
     rows = []
     try:
         for number in range(1, sessions + 1):

@@ -1,18 +1,19 @@
 #include "app/web/form_facts.h"
 
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "app/form/form.h"
 #include "app/reporting/dialog_text.h"
+#include "app/web/json_text.h"
 
 namespace tetraeder::web {
 
 namespace {
 
-using emscripten::val;
+std::string Number(int value) { return std::to_string(value); }
 
-val Text(std::string_view text) { return val(std::string(text)); }
+std::string Boolean(bool value) { return value ? "true" : "false"; }
 
 const char* KindName(ControlKind kind) {
   switch (kind) {
@@ -28,48 +29,48 @@ const char* KindName(ControlKind kind) {
   return "label";
 }
 
-val Control(const FormControl& entry) {
-  val control = val::object();
-  control.set("name", Text(entry.name));
-  control.set("id", entry.id);
-  control.set("kind", val(KindName(entry.kind)));
-  control.set("text", Text(entry.text));
-  control.set("left", entry.left);
-  control.set("top", entry.top);
-  control.set("width", entry.width);
-  control.set("height", entry.height);
-  control.set("font", val(entry.font == FontKind::kControlFont ? "control" : "window"));
-  control.set("yellow", entry.yellow);
-  control.set("tabOrder", entry.tabOrder);
-  return control;
+std::string Control(const FormControl& entry) {
+  return JsonObject({
+      {"name", JsonString(entry.name)},
+      {"id", Number(entry.id)},
+      {"kind", JsonString(KindName(entry.kind))},
+      {"text", JsonString(entry.text)},
+      {"left", Number(entry.left)},
+      {"top", Number(entry.top)},
+      {"width", Number(entry.width)},
+      {"height", Number(entry.height)},
+      {"font", JsonString(entry.font == FontKind::kControlFont ? "control" : "window")},
+      {"yellow", Boolean(entry.yellow)},
+      {"tabOrder", Number(entry.tabOrder)},
+  });
 }
 
 }  // namespace
 
-val FormFacts() {
-  val facts = val::object();
-  facts.set("title", Text(kFormTitle));
-  facts.set("clientWidth", kFormClientWidth);
-  facts.set("clientHeight", kFormClientHeight);
-  facts.set("controlFontFace", Text(kControlFontFace));
-  facts.set("controlFontPixelHeight", kControlFontPixelHeight);
-  val color = val::array();
-  color.call<void>("push", kResultFieldColor.red, kResultFieldColor.green, kResultFieldColor.blue);
-  facts.set("resultFieldColor", color);
-  val controls = val::array();
-  for (const FormControl& entry : kFormControls) controls.call<void>("push", Control(entry));
-  facts.set("controls", controls);
-  val labels = val::array();
+std::string FormFactsJson() {
+  std::vector<std::string> controls;
+  for (const FormControl& entry : kFormControls) controls.push_back(Control(entry));
+  std::vector<std::string> labels;
   for (const FieldLabel& pair : kFieldLabels) {
-    val link = val::object();
-    link.set("field", Text(FormControlOf(pair.fieldId).name));
-    link.set("label", Text(FormControlOf(pair.labelId).name));
-    labels.call<void>("push", link);
+    labels.push_back(JsonObject({
+        {"field", JsonString(FormControlOf(pair.fieldId).name)},
+        {"label", JsonString(FormControlOf(pair.labelId).name)},
+    }));
   }
-  facts.set("fieldLabels", labels);
-  facts.set("okCaption", Text(kOkButtonCaption));
-  facts.set("cancelCaption", Text(kCancelButtonCaption));
-  return facts;
+  return JsonObject({
+      {"title", JsonString(kFormTitle)},
+      {"clientWidth", Number(kFormClientWidth)},
+      {"clientHeight", Number(kFormClientHeight)},
+      {"controlFontFace", JsonString(kControlFontFace)},
+      {"controlFontPixelHeight", Number(kControlFontPixelHeight)},
+      {"resultFieldColor",
+       JsonArray({Number(kResultFieldColor.red), Number(kResultFieldColor.green),
+                  Number(kResultFieldColor.blue)})},
+      {"controls", JsonArray(controls)},
+      {"fieldLabels", JsonArray(labels)},
+      {"okCaption", JsonString(kOkButtonCaption)},
+      {"cancelCaption", JsonString(kCancelButtonCaption)},
+  });
 }
 
 }  // namespace tetraeder::web

@@ -1,12 +1,12 @@
 #ifndef TETRAEDER_APP_WEB_FORM_FACTS_H
 #define TETRAEDER_APP_WEB_FORM_FACTS_H
 
-#include <emscripten/val.h>
+#include <string>
 
 namespace tetraeder::web {
 
 // The form's facts (app/form/form.h) and the error dialog's buttons as one
-// JavaScript object, the page's only source of them:
+// JSON object, the page's only source of them:
 //   {title, clientWidth, clientHeight, controlFontFace, controlFontPixelHeight,
 //    resultFieldColor: [r, g, b],
 //    controls: [{name, id, kind: "label"|"field"|"button"|"closeButton",
@@ -15,7 +15,7 @@ namespace tetraeder::web {
 //    fieldLabels: [{field, label}, ...] (control names),
 //    okCaption, cancelCaption}
 // Texts are as the facts write them, "&" marking an access key.
-emscripten::val FormFacts();
+std::string FormFactsJson();
 
 }  // namespace tetraeder::web
 

@@ -4,28 +4,23 @@
 // The page as the program's C++ side sees it: the object the page's script
 // hands to start (app/web/page/tetraeder_page.js), whose methods build and
 // show the window, open the error dialog and end the program. Each call
-// goes straight to the script.
+// goes straight to the script; texts cross as UTF-8.
 
-#include <emscripten/val.h>
-
-#include <string>
 #include <string_view>
 
 namespace tetraeder::web {
 
 class Page {
  public:
-  explicit Page(emscripten::val page) : page_(std::move(page)) {}
-
-  // Builds the window from the form's facts (FormFacts), still hidden.
-  void CreateMainForm(const emscripten::val& facts) const;
-  // Shows the window and puts the focus into its first control.
+  // Builds the window from the form's facts (FormFactsJson), still hidden.
+  void CreateMainForm(std::string_view factsJson) const;
+  // Shows the window with the focus in its first control.
   void ShowMainForm() const;
   // Lets go of a pressed button or a drag.
   void CancelMouseMode() const;
   // Opens the modal error dialog with the title, the text as composed (what
   // Ctrl+C copies) and the text as drawn; returns at once, the page answers
-  // through the binding errorDialogAnswered.
+  // through tetraeder_answer (app/web/page_bindings.cpp).
   void OpenErrorDialog(std::string_view title, std::string_view text,
                        std::string_view displayText) const;
   // Closes the window (an installed app's) or shows that the program has
@@ -33,9 +28,6 @@ class Page {
   void EndProgram(int exitCode) const;
   // Tells why the program could not start.
   void ShowStartupFailure(std::string_view line) const;
-
- private:
-  emscripten::val page_;
 };
 
 }  // namespace tetraeder::web

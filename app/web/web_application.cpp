@@ -10,8 +10,6 @@
 
 namespace tetraeder::web {
 
-using emscripten::val;
-
 void WebApplication::CreateApplication() {
   // The page is there already; what the program adds is its reporter.
   reporter_.emplace(*this);
@@ -19,7 +17,7 @@ void WebApplication::CreateApplication() {
 
 void WebApplication::InitializeApplication() { initialized_ = true; }
 
-void WebApplication::CreateMainForm() { page_.CreateMainForm(FormFacts()); }
+void WebApplication::CreateMainForm() { page_.CreateMainForm(FormFactsJson()); }
 
 int WebApplication::Run() {
   page_.ShowMainForm();
@@ -43,17 +41,9 @@ void WebApplication::EndProgram(int exitCode) {
   emscripten_force_exit(exitCode);
 }
 
-val WebApplication::b_berechneClick(const std::string& edgeText) {
-  return GuardedCall(
-      [&] {
-        const ResultTexts results = ComputeResultTexts(edgeText);
-        val texts = val::object();
-        texts.set("vol", results.vol);
-        texts.set("seitenf", results.seitenf);
-        texts.set("oberf", results.oberf);
-        return texts;
-      },
-      val::null());
+std::optional<ResultTexts> WebApplication::b_berechneClick(const std::string& edgeText) {
+  return GuardedCall([&] { return std::optional<ResultTexts>(ComputeResultTexts(edgeText)); },
+                     std::nullopt);
 }
 
 void WebApplication::BitBtn1Click() { EndProgram(kExitCodeNormal); }

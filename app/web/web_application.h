@@ -12,12 +12,11 @@
 // and Cancel ends the program (ErrorDialogAnswered), as the reporter
 // decides for any answer but OK.
 
-#include <emscripten/val.h>
-
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/form/compute_action.h"
 #include "app/reporting/reporter.h"
 #include "app/startup.h"
 #include "app/web/page.h"
@@ -26,7 +25,7 @@ namespace tetraeder::web {
 
 class WebApplication final : public StartupSteps, public ReportHost {
  public:
-  explicit WebApplication(Page page) : page_(std::move(page)) {}
+  explicit WebApplication(Page page) : page_(page) {}
   WebApplication(const WebApplication&) = delete;
   WebApplication& operator=(const WebApplication&) = delete;
 
@@ -45,9 +44,9 @@ class WebApplication final : public StartupSteps, public ReportHost {
   DialogAnswer RunErrorDialog(const std::string& title, const std::string& text) override;
   [[noreturn]] void EndProgram(int exitCode) override;
 
-  // "Berechne": the three result texts as {vol, seitenf, oberf} for the page
-  // to write in that order, or null when an error was reported instead.
-  emscripten::val b_berechneClick(const std::string& edgeText);
+  // "Berechne": the three result texts for the page to write, or none when
+  // an error was reported instead.
+  std::optional<ResultTexts> b_berechneClick(const std::string& edgeText);
   // The close button: the program ends.
   [[noreturn]] void BitBtn1Click();
   // The user's answer in the error dialog.

@@ -51,13 +51,22 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, format, *args):  # noqa: A002 (the base class's name)
         pass
 
+    def end_headers(self):
+        if self.server.cache_control:
+            self.send_header("Cache-Control", self.server.cache_control)
+        super().end_headers()
+
 
 class PageServer:
-    """The page's folder over HTTP on 127.0.0.1 until stop()."""
+    """The page's folder over HTTP on 127.0.0.1 until stop(). With
+    `cache_control`, every response says so in its Cache-Control header;
+    without it, how long the browser may reuse a file follows from the
+    file's age (its Last-Modified), as with most static servers."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, cache_control=None):
         handler = functools.partial(_Handler, directory=folder)
         self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self._server.cache_control = cache_control
         self.url = f"http://127.0.0.1:{self._server.server_address[1]}/"
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
         self._thread.start()

@@ -3,9 +3,10 @@ finds no installability error and reads the manifest; the page asks no
 other host for anything; its Content-Security-Policy stops inline script
 and code made from strings; after the first visit the service worker
 keeps every file, and with the server gone the reloaded page still
-computes. A browser without WebAssembly, and a program file that cannot
-be loaded, show a message instead of the window; a browser without its own
-base64 decoder still starts the program.
+computes. A browser without WebAssembly or without WebAssembly's
+exceptions, and a program file that cannot be loaded, show a message
+instead of the window; a browser without its own base64 decoder still
+starts the program.
 
     offline_e2e.py <page folder> [unittest arguments]
 """
@@ -116,10 +117,16 @@ class LoadFailures(unittest.TestCase):
                 " document.getElementById('status').hidden,"
                 " document.getElementById('status').textContent]")
 
-    def test_without_webassembly(self):
-        shown = self.message_instead_of_the_window(FOLDER, "delete window.WebAssembly;")
-        self.assertEqual(shown, [True, False,
-                                 "Dieser Browser kann Tetraeder nicht ausführen: ihm fehlt WebAssembly."])
+    def test_a_browser_that_cannot_run_the_program(self):
+        cannot = "Dieser Browser kann Tetraeder nicht ausführen: "
+        for setup, why in (
+                ("delete window.WebAssembly;", "ihm fehlt WebAssembly."),
+                # WebAssembly without its exceptions: it finds no module valid
+                # that uses them.
+                ("WebAssembly.validate = () => false;", "sein WebAssembly ist zu alt.")):
+            with self.subTest(setup=setup):
+                shown = self.message_instead_of_the_window(FOLDER, setup)
+                self.assertEqual(shown, [True, False, cannot + why])
 
     def test_without_one_of_the_programs_files(self):
         for missing in ("tetraeder.js", "tetraeder_module.js"):

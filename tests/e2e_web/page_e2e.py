@@ -236,6 +236,14 @@ class Computing(PageTest):
                     self.assertNotEqual(self.results(), ["0", "0", "0"])
                 self.assertEqual(self.browser.js("return window.uncaught"), [])
 
+    def test_a_nul_is_part_of_the_text(self):
+        # "1", NUL, "0" is no number; cut at the NUL it would give the
+        # results of 1.
+        self.set_edge("1\u00000")
+        self.element("b_berechne").click()
+        self.assertTrue(self.dialog_open())
+        self.assertEqual(self.results(), ["0", "0", "0"])
+
 
 class EnglishComputing(PageTest):
     language = "en-US"

@@ -14,6 +14,17 @@
   const okButton = document.getElementById("error_ok");
   const cancelButton = document.getElementById("error_cancel");
 
+  // The program catches its errors with WebAssembly's own exceptions. A
+  // module of one function whose body is an empty try block: valid only
+  // where the browser's WebAssembly has them.
+  const EXCEPTIONS_PROBE = new Uint8Array([
+    0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,  // "\0asm", version 1
+    0x01, 0x04, 0x01, 0x60, 0x00, 0x00,              // types: () -> ()
+    0x03, 0x02, 0x01, 0x00,                          // functions: one of type 0
+    0x0a, 0x07, 0x01, 0x05, 0x00,                    // code: one body, no locals
+    0x06, 0x40, 0x0b, 0x0b,                          // try (no result) end, end
+  ]);
+
   let program = null;
   let ended = false;
   // The composed error text that Ctrl+C copies while the dialog is open.
@@ -349,14 +360,22 @@
 
   document.getElementById("restart").addEventListener("click", () => location.reload());
 
+  // The worker that keeps the files is registered once the page has loaded:
+  // registering takes the main thread for a moment that the window needs.
   if ("serviceWorker" in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register("service_worker.js").catch(() => {
-      // Without it the page works as long as the network does.
+    window.addEventListener("load", () => {
+      navigator.serviceWorker.register("service_worker.js").catch(() => {
+        // Without it the page works as long as the network does.
+      });
     });
   }
 
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
     showStatus("Dieser Browser kann Tetraeder nicht ausführen: ihm fehlt WebAssembly.");
+    return;
+  }
+  if (!WebAssembly.validate(EXCEPTIONS_PROBE)) {
+    showStatus("Dieser Browser kann Tetraeder nicht ausführen: sein WebAssembly ist zu alt.");
     return;
   }
   if (typeof createTetraeder !== "function" || typeof tetraederModule !== "function") {
