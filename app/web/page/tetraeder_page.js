@@ -146,11 +146,9 @@
   }
 
   // The window on a screen narrower than it: drawn smaller as a whole, so
-  // nothing scrolls sideways.
-  function fitToScreen(facts) {
-    // The viewport's width needs no layout of the page, unlike the root
-    // element's (this runs before the window's first layout).
-    const width = window.innerWidth;
+  // nothing scrolls sideways. `width` is the page's width as the browser
+  // has laid it out.
+  function fitToScreen(facts, width) {
     const scale = Math.min(1, width / facts.clientWidth);
     windowArea.style.transform = scale < 1 ? `scale(${scale})` : "";
     windowArea.style.marginBottom = `${facts.clientHeight * (scale - 1)}px`;
@@ -323,8 +321,12 @@
       }
       keyRules();
       dialogRules(facts);
-      fitToScreen(facts);
-      window.addEventListener("resize", () => fitToScreen(facts));
+      // The browser reports the page's width after each layout that changes
+      // it, the first one included, before it paints: no layout is forced
+      // while the window is built, and a narrow screen never shows the
+      // window at full size.
+      new ResizeObserver((entries) => fitToScreen(facts, entries[0].contentRect.width))
+        .observe(document.documentElement);
     },
     showMainForm() {
       performance.mark("tetraeder-window");
