@@ -1,7 +1,5 @@
 #include "app/reporting/drawn_message.h"
 
-#include <cstdio>
-
 #include "app/reporting/dialog_text.h"
 #include "encoding/encoding.h"
 
@@ -17,6 +15,17 @@ bool HasNoPicture(char32_t c) {
          (c >= 0x2066 && c <= 0x2069);    // isolates, pop isolate
 }
 
+// "[U+200E]": the code point in upper-case hexadecimal, at least four digits.
+std::string CodePointTag(char32_t c) {
+  constexpr char kHexDigits[] = "0123456789ABCDEF";
+  int digits = 4;
+  while (digits < 8 && (c >> (4 * digits)) != 0) ++digits;
+  std::string tag = "[U+";
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) tag += kHexDigits[(c >> shift) & 0xF];
+  tag += ']';
+  return tag;
+}
+
 }  // namespace
 
 std::string VisibleControls(std::string_view message) {
@@ -30,9 +39,7 @@ std::string VisibleControls(std::string_view message) {
     } else if (c == 0x7F) {
       shown += utf8::Encode(0x2421).View();
     } else if (HasNoPicture(c)) {
-      char code[16];
-      std::snprintf(code, sizeof code, "[U+%04X]", static_cast<unsigned>(c));
-      shown += code;
+      shown += CodePointTag(c);
     } else if (c == U'\uFFFD' && decoded.size == 1) {
       // A byte that is no UTF-8.
       shown += "\uFFFD";
