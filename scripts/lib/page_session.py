@@ -51,6 +51,12 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, format, *args):  # noqa: A002 (the base class's name)
         pass
 
+    def do_GET(self):  # noqa: N802 (the base class's name)
+        delay = self.server.slow_files.get(self.path.split("?")[0])
+        if delay:
+            time.sleep(delay)
+        super().do_GET()
+
     def end_headers(self):
         if self.server.cache_control:
             self.send_header("Cache-Control", self.server.cache_control)
@@ -61,12 +67,15 @@ class PageServer:
     """The page's folder over HTTP on 127.0.0.1 until stop(). With
     `cache_control`, every response says so in its Cache-Control header;
     without it, how long the browser may reuse a file follows from the
-    file's age (its Last-Modified), as with most static servers."""
+    file's age (its Last-Modified), as with most static servers.
+    `slow_files` ({"/name": seconds}) answers those files only after a
+    moment, as a slow network would."""
 
-    def __init__(self, folder, cache_control=None):
+    def __init__(self, folder, cache_control=None, slow_files=None):
         handler = functools.partial(_Handler, directory=folder)
         self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self._server.cache_control = cache_control
+        self._server.slow_files = slow_files or {}
         self.url = f"http://127.0.0.1:{self._server.server_address[1]}/"
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
         self._thread.start()

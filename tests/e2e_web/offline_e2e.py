@@ -5,8 +5,9 @@ and code made from strings; after the first visit the service worker
 keeps every file, and with the server gone the reloaded page still
 computes. A browser without WebAssembly or without WebAssembly's
 exceptions, and a program file that cannot be loaded, show a message
-instead of the window; a browser without its own base64 decoder still
-starts the program.
+instead of the window; program files that come late leave the page
+undrawn until the window shows; a browser without its own base64 decoder
+still starts the program.
 
     offline_e2e.py <page folder> [unittest arguments]
 """
@@ -141,6 +142,25 @@ class LoadFailures(unittest.TestCase):
                 self.assertFalse(status_hidden)
                 self.assertTrue(text.startswith("Tetraeder konnte nicht geladen werden"), text)
                 self.assertTrue(text.endswith("Bitte die Seite neu laden."), text)
+
+
+class SlowNetwork(unittest.TestCase):
+    def test_the_first_frame_shows_the_window_not_the_loading_line(self):
+        # The program's files come half a second after the page: the browser
+        # draws nothing until they have run, so the loading line never
+        # flashes up before the window.
+        server = PageServer(FOLDER, slow_files={"/tetraeder_module.js": 0.5})
+        self.addCleanup(server.stop)
+        with Browser("de-DE") as browser:
+            browser.open(server.url)
+            browser.wait_until(lambda d: d.execute_script(
+                "return performance.getEntriesByName('first-contentful-paint').length"),
+                "the first paint")
+            first_paint, window_shown = browser.js(
+                "return [performance.getEntriesByName('first-contentful-paint')[0].startTime,"
+                " performance.getEntriesByName('tetraeder-window')[0].startTime]")
+            self.assertGreaterEqual(window_shown, 500)
+            self.assertGreater(first_paint, window_shown)
 
 
 class OlderBrowsers(unittest.TestCase):
