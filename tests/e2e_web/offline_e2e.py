@@ -4,10 +4,10 @@ other host for anything; its Content-Security-Policy stops inline script
 and code made from strings; after the first visit the service worker
 keeps every file, and with the server gone the reloaded page still
 computes. A browser without WebAssembly or without WebAssembly's
-exceptions, and a program file that cannot be loaded, show a message
-instead of the window; program files that come late leave the page
-undrawn until the window shows; a browser without its own base64 decoder
-still starts the program.
+exceptions, and a script that cannot be loaded, show a message instead
+of the window; a script that comes late leaves the page undrawn until the
+window shows; a browser without its own base64 decoder still starts the
+program.
 
     offline_e2e.py <page folder> [unittest arguments]
 """
@@ -103,7 +103,12 @@ class OfflineAndInstallable(unittest.TestCase):
 
 
 class LoadFailures(unittest.TestCase):
-    def message_instead_of_the_window(self, folder, setup=None):
+    LOADING = ("Tetraeder wird geladen … Erscheint das Fenster nicht, "
+               "bitte die Seite neu laden.")
+
+    def shown_instead_of_the_window(self, folder, setup=None):
+        """[window hidden, status line hidden, its text, its height] once the
+        page has loaded."""
         server = PageServer(folder)
         self.addCleanup(server.stop)
         with Browser("de-DE") as browser:
@@ -111,45 +116,58 @@ class LoadFailures(unittest.TestCase):
                 browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": setup})
             browser.driver.get(server.url)
             browser.wait_until(lambda d: d.execute_script(
-                "return !/geladen …$/.test(document.getElementById('status').textContent)"),
-                "the loading line gives way")
+                "return document.readyState === 'complete'"), "the page has loaded")
             return browser.js(
-                "return [document.getElementById('window').hidden,"
-                " document.getElementById('status').hidden,"
-                " document.getElementById('status').textContent]")
+                "const status = document.getElementById('status');"
+                "return [document.getElementById('window').hidden, status.hidden,"
+                " status.textContent, status.getBoundingClientRect().height]")
 
     def test_a_browser_that_cannot_run_the_program(self):
         cannot = "Dieser Browser kann Tetraeder nicht ausführen: "
         for setup, why in (
                 ("delete window.WebAssembly;", "ihm fehlt WebAssembly."),
-                # WebAssembly without its exceptions: it finds no module valid
-                # that uses them.
-                ("WebAssembly.validate = () => false;", "sein WebAssembly ist zu alt.")):
+                # WebAssembly without its exceptions: the program's module
+                # does not compile, and no module that uses them is valid.
+                ("WebAssembly.Module = function () {"
+                 " throw new WebAssembly.CompileError('invalid opcode'); };"
+                 " WebAssembly.validate = () => false;", "sein WebAssembly ist zu alt.")):
             with self.subTest(setup=setup):
-                shown = self.message_instead_of_the_window(FOLDER, setup)
-                self.assertEqual(shown, [True, False, cannot + why])
+                hidden, status_hidden, text, height = self.shown_instead_of_the_window(
+                    FOLDER, setup)
+                self.assertEqual([hidden, status_hidden, text], [True, False, cannot + why])
+                self.assertGreater(height, 0)
 
-    def test_without_one_of_the_programs_files(self):
-        for missing in ("tetraeder.js", "tetraeder_module.js"):
-            with self.subTest(missing=missing):
-                folder = tempfile.mkdtemp(prefix="tetraeder-page-")
-                self.addCleanup(shutil.rmtree, folder)
-                for name in os.listdir(FOLDER):
-                    if name not in (missing, "service_worker.js"):
-                        shutil.copy(os.path.join(FOLDER, name), folder)
-                hidden, status_hidden, text = self.message_instead_of_the_window(folder)
-                self.assertTrue(hidden)
-                self.assertFalse(status_hidden)
-                self.assertTrue(text.startswith("Tetraeder konnte nicht geladen werden"), text)
-                self.assertTrue(text.endswith("Bitte die Seite neu laden."), text)
+    def test_a_program_that_cannot_be_made(self):
+        # The module does not compile though WebAssembly has its exceptions:
+        # the line names the error.
+        hidden, status_hidden, text, _ = self.shown_instead_of_the_window(
+            FOLDER, "WebAssembly.Module = function () {"
+                    " throw new WebAssembly.CompileError('damaged'); };")
+        self.assertEqual([hidden, status_hidden], [True, False])
+        self.assertTrue(text.startswith("Tetraeder konnte nicht geladen werden ("), text)
+        self.assertIn("damaged", text)
+        self.assertTrue(text.endswith("). Bitte die Seite neu laden."), text)
+
+    def test_without_the_script_the_loading_line_says_what_to_do(self):
+        # Nothing runs, so the page's own line stays: the browser, which
+        # held the first frame back for the script, draws it once the
+        # script has failed.
+        folder = tempfile.mkdtemp(prefix="tetraeder-page-")
+        self.addCleanup(shutil.rmtree, folder)
+        for name in os.listdir(FOLDER):
+            if name not in ("tetraeder.js", "service_worker.js"):
+                shutil.copy(os.path.join(FOLDER, name), folder)
+        hidden, status_hidden, text, height = self.shown_instead_of_the_window(folder)
+        self.assertEqual([hidden, status_hidden, text], [True, False, self.LOADING])
+        self.assertGreater(height, 0)
 
 
 class SlowNetwork(unittest.TestCase):
     def test_the_first_frame_shows_the_window_not_the_loading_line(self):
-        # The program's files come half a second after the page: the browser
-        # draws nothing until they have run, so the loading line never
-        # flashes up before the window.
-        server = PageServer(FOLDER, slow_files={"/tetraeder_module.js": 0.5})
+        # The page's script comes half a second after the page: the browser
+        # draws nothing until it has run, so the loading line never flashes
+        # up before the window.
+        server = PageServer(FOLDER, slow_files={"/tetraeder.js": 0.5})
         self.addCleanup(server.stop)
         with Browser("de-DE") as browser:
             browser.open(server.url)

@@ -1,10 +1,12 @@
 // The page's side of the window: it builds the window from the form's facts
 // that the program hands over, sends the window's events to the program
 // (app/web/page_bindings.cpp) and does what the program asks of a page
-// (app/web/page.h): show the window, open the error dialog, end.
-"use strict";
+// (app/web/page.h): show the window, open the error dialog, end. The build
+// puts it last in the page's one script, after the program's glue and its
+// module (app/web/write_page_script.js).
 
 (function () {
+  "use strict";
   const statusLine = document.getElementById("status");
   const windowArea = document.getElementById("window");
   const endedView = document.getElementById("ended");
@@ -16,7 +18,8 @@
 
   // The program catches its errors with WebAssembly's own exceptions. A
   // module of one function whose body is an empty try block: valid only
-  // where the browser's WebAssembly has them.
+  // where the browser's WebAssembly has them. Asked only when the program
+  // cannot be made, to tell why.
   const EXCEPTIONS_PROBE = new Uint8Array([
     0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,  // "\0asm", version 1
     0x01, 0x04, 0x01, 0x60, 0x00, 0x00,              // types: () -> ()
@@ -363,25 +366,17 @@
   document.getElementById("restart").addEventListener("click", () => location.reload());
 
   // The worker that keeps the files is registered once the page has loaded:
-  // registering takes the main thread for a moment that the window needs.
-  if ("serviceWorker" in navigator && window.isSecureContext) {
-    window.addEventListener("load", () => {
-      navigator.serviceWorker.register("service_worker.js").catch(() => {
-        // Without it the page works as long as the network does.
-      });
+  // registering, and even asking whether the browser has service workers,
+  // takes the main thread for a moment that the window needs.
+  window.addEventListener("load", () => {
+    if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register("service_worker.js").catch(() => {
+      // Without it the page works as long as the network does.
     });
-  }
+  });
 
   if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
     showStatus("Dieser Browser kann Tetraeder nicht ausführen: ihm fehlt WebAssembly.");
-    return;
-  }
-  if (!WebAssembly.validate(EXCEPTIONS_PROBE)) {
-    showStatus("Dieser Browser kann Tetraeder nicht ausführen: sein WebAssembly ist zu alt.");
-    return;
-  }
-  if (typeof createTetraeder !== "function" || typeof tetraederModule !== "function") {
-    showStatus("Tetraeder konnte nicht geladen werden. Bitte die Seite neu laden.");
     return;
   }
   // The marks show in the browser's performance timeline where start-up
@@ -403,6 +398,10 @@
     // A start that fails has said why (showStartupFailure).
     callProgram(() => program.start(page));
   }, (error) => {
-    showStatus(`Tetraeder konnte nicht geladen werden (${error}). Bitte die Seite neu laden.`);
+    if (!WebAssembly.validate(EXCEPTIONS_PROBE)) {
+      showStatus("Dieser Browser kann Tetraeder nicht ausführen: sein WebAssembly ist zu alt.");
+    } else {
+      showStatus(`Tetraeder konnte nicht geladen werden (${error}). Bitte die Seite neu laden.`);
+    }
   });
 })();
