@@ -26,7 +26,7 @@ namespace tetraeder::fp {
 
 // A NaN whose quiet bit is clear: using it in any operation is invalid.
 inline bool IsSignalingNaN(double x) {
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  const std::uint64_t bits = bit_cast<std::uint64_t>(x);
   constexpr std::uint64_t kExponent = 0x7FF0000000000000u;
   constexpr std::uint64_t kQuietBit = 0x0008000000000000u;
   constexpr std::uint64_t kMantissa = 0x000FFFFFFFFFFFFFu;
@@ -34,7 +34,7 @@ inline bool IsSignalingNaN(double x) {
 }
 
 inline bool IsSignalingNaN(float x) {
-  const std::uint32_t bits = std::bit_cast<std::uint32_t>(x);
+  const std::uint32_t bits = bit_cast<std::uint32_t>(x);
   constexpr std::uint32_t kExponent = 0x7F800000u;
   constexpr std::uint32_t kQuietBit = 0x00400000u;
   constexpr std::uint32_t kMantissa = 0x007FFFFFu;

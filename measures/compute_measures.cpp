@@ -8,12 +8,12 @@ namespace tetraeder {
 namespace {
 
 // Twelve is a single, so the volume's division is a single division.
-const float kTwelve = std::bit_cast<float>(std::uint32_t{0x41400000});
+const float kTwelve = bit_cast<float>(std::uint32_t{0x41400000});
 // The doubles nearest to the square roots of two and three.
-const double kRootOfTwo = std::bit_cast<double>(std::uint64_t{0x3FF6A09E667F3BCD});
-const double kRootOfThree = std::bit_cast<double>(std::uint64_t{0x3FFBB67AE8584CAA});
+const double kRootOfTwo = bit_cast<double>(std::uint64_t{0x3FF6A09E667F3BCD});
+const double kRootOfThree = bit_cast<double>(std::uint64_t{0x3FFBB67AE8584CAA});
 // Four is a double: the face area divides in double.
-const double kFour = std::bit_cast<double>(std::uint64_t{0x4010000000000000});
+const double kFour = bit_cast<double>(std::uint64_t{0x4010000000000000});
 
 }  // namespace
 

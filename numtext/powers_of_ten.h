@@ -31,7 +31,7 @@ inline constexpr std::array<double, kLargestPowerOfTen + 1> kPowersOfTen = [] {
 // exponents beyond 306, so that the rest stays within the table.
 inline constexpr int kReductionExponent = 306;
 inline constexpr std::uint64_t kTenToThe306Bits = 0x7F76C8E5CA239028u;
-static_assert(std::bit_cast<std::uint64_t>(kPowersOfTen[kReductionExponent]) == kTenToThe306Bits);
+static_assert(bit_cast<std::uint64_t>(kPowersOfTen[kReductionExponent]) == kTenToThe306Bits);
 
 }  // namespace tetraeder
 

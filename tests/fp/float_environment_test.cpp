@@ -48,9 +48,9 @@ TEST(InitFloatEnvironment, UndoesAnotherRoundingModeAndFlushToZero) {
   InitFloatEnvironment();
   ExpectStartUpState();
   // Subnormals take part at their full value.
-  volatile float smallest = std::bit_cast<float>(std::uint32_t{1});
+  volatile float smallest = bit_cast<float>(std::uint32_t{1});
   volatile float doubled = smallest * 2.0f;
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(static_cast<float>(doubled)), 2u);
+  EXPECT_EQ(bit_cast<std::uint32_t>(static_cast<float>(doubled)), 2u);
 }
 
 // Each fault leaves the environment as start-up set it, whatever it was
@@ -67,12 +67,12 @@ TEST_P(AfterAFault, EnvironmentIsBackAndTheNextCallComputesNormally) {
   EXPECT_THROW(GetParam().fault(), EExternal);
   ExpectStartUpState();
   const Measures m = ComputeMeasures(2);
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(m.V), 0x3F715BEFu);
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(m.S), 0x3FDDB3D7u);
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(m.O), 0x40DDB3D7u);
+  EXPECT_EQ(bit_cast<std::uint32_t>(m.V), 0x3F715BEFu);
+  EXPECT_EQ(bit_cast<std::uint32_t>(m.S), 0x3FDDB3D7u);
+  EXPECT_EQ(bit_cast<std::uint32_t>(m.O), 0x40DDB3D7u);
   const TFormatSettings comma{U',', U'.'};
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(ParseNumber("2,5", comma)),
-            std::bit_cast<std::uint64_t>(2.5));
+  EXPECT_EQ(bit_cast<std::uint64_t>(ParseNumber("2,5", comma)),
+            bit_cast<std::uint64_t>(2.5));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"SignalingNaN",
                                 [] {
                                   ComputeMeasures(
-                                      std::bit_cast<double>(std::uint64_t{0x7FF4000000000000}));
+                                      bit_cast<double>(std::uint64_t{0x7FF4000000000000}));
                                 }},
                       FaultCase{"ParseOverflow",
                                 [] {

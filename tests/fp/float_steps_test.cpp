@@ -22,8 +22,8 @@ namespace {
 
 const double kInfinity = std::numeric_limits<double>::infinity();
 const double kQuietNaN = std::numeric_limits<double>::quiet_NaN();
-const double kSignalingNaN = std::bit_cast<double>(std::uint64_t{0x7FF4000000000000});
-const float kSignalingNaNSingle = std::bit_cast<float>(std::uint32_t{0x7FA00000});
+const double kSignalingNaN = bit_cast<double>(std::uint64_t{0x7FF4000000000000});
+const float kSignalingNaNSingle = bit_cast<float>(std::uint32_t{0x7FA00000});
 
 enum class Fault { kNone, kOverflow, kInvalidOp, kDivByZero };
 
@@ -49,7 +49,7 @@ TEST_P(CheckedSteps, StopWithTheirErrorOrPassSilently) {
       if (std::isnan(c.result)) {
         EXPECT_TRUE(std::isnan(result)) << result;
       } else {
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(result), std::bit_cast<std::uint64_t>(c.result))
+        EXPECT_EQ(bit_cast<std::uint64_t>(result), bit_cast<std::uint64_t>(c.result))
             << result << ", expected " << c.result;
       }
       break;

@@ -14,8 +14,8 @@
 namespace tetraeder {
 namespace {
 
-std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
-double FromBits(std::uint64_t b) { return std::bit_cast<double>(b); }
+std::uint32_t Bits(float f) { return bit_cast<std::uint32_t>(f); }
+double FromBits(std::uint64_t b) { return bit_cast<double>(b); }
 
 struct MeasuresCase {
   double edge;

@@ -17,7 +17,7 @@ namespace {
 const TFormatSettings kComma{U',', U'.'};
 const TFormatSettings kPoint{U'.', U','};
 
-float Single(std::uint32_t bits) { return std::bit_cast<float>(bits); }
+float Single(std::uint32_t bits) { return bit_cast<float>(bits); }
 
 struct FormatCase {
   float value;
@@ -35,13 +35,13 @@ class FormatNumberTwoDecimals : public ::testing::TestWithParam<FormatCase> {
 TEST_P(FormatNumberTwoDecimals, UnderCommaSettings) {
   EXPECT_EQ(FormatNumber(GetParam().value, 2, kComma), GetParam().comma)
       << "value " << GetParam().value << " (0x" << std::hex
-      << std::bit_cast<std::uint32_t>(GetParam().value) << ")";
+      << bit_cast<std::uint32_t>(GetParam().value) << ")";
 }
 
 TEST_P(FormatNumberTwoDecimals, UnderPointSettings) {
   EXPECT_EQ(FormatNumber(GetParam().value, 2, kPoint), GetParam().point)
       << "value " << GetParam().value << " (0x" << std::hex
-      << std::bit_cast<std::uint32_t>(GetParam().value) << ")";
+      << bit_cast<std::uint32_t>(GetParam().value) << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -22,14 +22,14 @@ struct Overflow {};
 using Outcome = std::variant<double, Rejected, Overflow>;
 
 // A double by its bit pattern, where the last bit matters.
-double Bits(std::uint64_t b) { return std::bit_cast<double>(b); }
+double Bits(std::uint64_t b) { return bit_cast<double>(b); }
 
 std::string Describe(const Outcome& o) {
   if (std::holds_alternative<Rejected>(o)) return "rejected";
   if (std::holds_alternative<Overflow>(o)) return "overflow";
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.17g (0x%016llx)", std::get<double>(o),
-                static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(std::get<double>(o))));
+                static_cast<unsigned long long>(bit_cast<std::uint64_t>(std::get<double>(o))));
   return buffer;
 }
 
@@ -41,8 +41,8 @@ void ExpectOutcome(const std::string& text, const TFormatSettings& settings,
   try {
     const double v = ParseNumber(text, settings);
     ASSERT_TRUE(std::holds_alternative<double>(expected)) << "got " << Describe(v);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(v),
-              std::bit_cast<std::uint64_t>(std::get<double>(expected)))
+    EXPECT_EQ(bit_cast<std::uint64_t>(v),
+              bit_cast<std::uint64_t>(std::get<double>(expected)))
         << "got " << Describe(v);
   } catch (const EConvertError& e) {
     ASSERT_TRUE(std::holds_alternative<Rejected>(expected)) << "rejected: " << e.Message();
