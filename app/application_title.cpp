@@ -18,8 +18,4 @@ std::string ApplicationTitle() {
   return TitleFromExecutablePath(*path);
 }
 
-std::string ErrorDialogTitle(std::string_view applicationTitle) {
-  return applicationTitle.empty() ? std::string("Error") : std::string(applicationTitle);
-}
-
 }  // namespace tetraeder

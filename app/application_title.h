@@ -22,9 +22,6 @@ std::string TitleFromExecutablePath(std::string_view path);
 // up anew on every call (a renamed program file shows its new name).
 std::string ApplicationTitle();
 
-// The title of the error dialog: the application title, "Error" when empty.
-std::string ErrorDialogTitle(std::string_view applicationTitle);
-
 }  // namespace tetraeder
 
 #endif  // TETRAEDER_APP_APPLICATION_TITLE_H

@@ -3,7 +3,6 @@
 #include <exception>
 #include <string>
 
-#include "app/reporting/diagnostic_line.h"
 #include "app/reporting/reporter.h"
 #include "errors/exceptions.h"
 #include "fp/float_environment.h"

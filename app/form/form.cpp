@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "measures/measures.h"
+#include "numtext/numtext.h"
+
 namespace tetraeder {
 
 std::array<int, kTabStopCount> TabOrderIds() {
@@ -23,6 +26,34 @@ const FormControl& FormControlOf(int id) {
   const std::optional<std::size_t> index = ControlIndexOf(id);
   if (!index) throw std::out_of_range("no control of the form has this id");
   return kFormControls[*index];
+}
+
+namespace {
+
+// The start of a span of `length` inside [areaStart, areaStart + areaLength)
+// nearest to `start`.
+int PlaceSpan(int start, int length, int areaStart, int areaLength) {
+  if (length >= areaLength) return areaStart;
+  if (start < areaStart) return areaStart;
+  if (start + length > areaStart + areaLength) return areaStart + areaLength - length;
+  return start;
+}
+
+}  // namespace
+
+ScreenPoint PlaceFrameOnArea(const ScreenRect& frame, const ScreenRect& area) {
+  return {PlaceSpan(frame.left, frame.width, area.left, area.width),
+          PlaceSpan(frame.top, frame.height, area.top, area.height)};
+}
+
+ResultTexts ComputeResultTexts(std::string_view edgeText) {
+  const double edge = ParseNumber(edgeText);
+  const Measures m = ComputeMeasures(edge);
+  ResultTexts texts;
+  texts.vol = FormatNumber(m.V, 2);
+  texts.seitenf = FormatNumber(m.S, 2);
+  texts.oberf = FormatNumber(m.O, 2);
+  return texts;
 }
 
 }  // namespace tetraeder

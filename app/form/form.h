@@ -1,17 +1,23 @@
 #ifndef TETRAEDER_APP_FORM_FORM_H
 #define TETRAEDER_APP_FORM_FORM_H
 
-// The calculator's window as facts both window toolkits build it from: the
+// The calculator's window as facts every window toolkit builds it from: the
 // title, the frame's place, the client area's size, and the eleven controls
 // in creation order, each with its name, kind, rectangle, text, font, colour
 // and place in the tab order. Positions and sizes are pixels; a control's
 // rectangle is relative to the client area's top left corner. The sizes
 // stored for labels and fields are starting points: at run time a label
 // takes the size of its text and a field the height of its font.
+//
+// Beside the facts, the two rules of the window that need no toolkit: where
+// its frame goes on a screen too small for it (PlaceFrameOnArea), and the
+// work of "Berechne" (ComputeResultTexts). The keyboard and focus rules are
+// key_rules.h.
 
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tetraeder {
@@ -121,6 +127,44 @@ std::optional<std::size_t> ControlIndexOf(int id);
 
 // The entry of the control with this id; the id must be one of the form's.
 const FormControl& FormControlOf(int id);
+
+// Where the window's frame goes on the screen: at its designed place when
+// the whole window fits the area of the screen that windows may use there
+// (the work area, without panels and taskbars), otherwise moved just far
+// enough to lie wholly on that area.
+
+struct ScreenPoint {
+  int x, y;
+  friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
+struct ScreenRect {
+  int left, top, width, height;
+};
+
+// The top left corner for `frame` so that it lies inside `area`: unchanged
+// when it already does; otherwise, on each axis on its own, the least move
+// that brings it inside, or the area's left (top) edge where the frame is
+// wider (higher) than the area. The frame's size never changes.
+ScreenPoint PlaceFrameOnArea(const ScreenRect& frame, const ScreenRect& area);
+
+// The work of "Berechne", without the window: the edge length's text in,
+// the three result fields' texts out. Each window's b_berechneClick reads
+// e_eingabe, calls this, then writes e_vol, e_seitenf and e_oberf in that
+// order.
+
+struct ResultTexts {
+  std::string vol;      // V, for e_vol
+  std::string seitenf;  // S, for e_seitenf
+  std::string oberf;    // O, for e_oberf
+};
+
+// ParseNumber of the text exactly as typed, ComputeMeasures, then
+// FormatNumber of V, S and O with two decimals under the regional settings.
+// Catches nothing: EConvertError for a text that is no number, EOverflow for
+// a value out of range. It returns only when all three texts exist, so a
+// window that writes its fields after it returns writes none on an error.
+ResultTexts ComputeResultTexts(std::string_view edgeText);
 
 }  // namespace tetraeder
 

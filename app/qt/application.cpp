@@ -10,8 +10,7 @@
 #include "app/qt/error_dialog.h"
 #include "app/qt/main_window.h"
 #include "app/qt/qt_translations.h"
-#include "app/reporting/end_program.h"
-#include "app/reporting/guarded_call.h"
+#include "app/reporting/reporter.h"
 
 namespace tetraeder {
 namespace {

@@ -17,7 +17,6 @@
 #include <QStyle>
 
 #include "app/reporting/dialog_text.h"
-#include "app/reporting/drawn_message.h"
 
 namespace tetraeder {
 namespace {
@@ -64,7 +63,7 @@ ErrorDialog::ErrorDialog(const QString& title, const QString& text, QWidget* par
   text_->setTextFormat(Qt::PlainText);
   // Drawn so that nothing in the user's text can pass for the fixed lines;
   // Ctrl+C still copies the text itself.
-  const QString drawn = QString::fromStdString(ErrorDisplayText(text.toStdString()));
+  const QString drawn = QString::fromStdString(DrawnDialogText(text.toStdString()));
   text_->setText(drawn);
   text_->setWordWrap(false);
   setAccessibleDescription(drawn);

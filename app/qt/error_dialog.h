@@ -13,7 +13,7 @@ namespace tetraeder {
 
 // The modal error dialog: the error icon, the text (plain text, the message
 // drawn with its control characters visible and its direction isolated, then
-// the fixed lines; see ErrorDisplayText), and the buttons "&OK" then
+// the fixed lines; see DrawnDialogText), and the buttons "&OK" then
 // "Cancel", the only controls that take the focus.
 // OK is the default button (Enter); Escape, Alt+F4 and the close box answer
 // Cancel. Ctrl+C puts the text on the clipboard and leaves the dialog open.

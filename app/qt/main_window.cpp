@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/form/compute_action.h"
+#include "app/form/form.h"
 #include "app/qt/close_button.h"
 #include "app/qt/form_controls.h"
 #include "app/qt/keyboard_rules.h"
-#include "app/reporting/guarded_call.h"
+#include "app/reporting/reporter.h"
 
 namespace tetraeder {
 

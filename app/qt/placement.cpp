@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "app/form/placement.h"
+#include "app/form/form.h"
 #include "app/qt/frame_extents.h"
 
 namespace tetraeder {

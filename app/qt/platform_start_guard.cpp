@@ -3,7 +3,6 @@
 #include <QString>
 #include <cstdio>
 
-#include "app/reporting/end_program.h"
 #include "app/reporting/reporter.h"
 
 namespace tetraeder {

@@ -8,7 +8,7 @@ namespace tetraeder {
 // The whole program in Qt: the start-up sequence (app/startup.h) with Qt's
 // steps, then the event loop until the window closes. Every argument after the program's name is
 // ignored, Qt's own options among them. Returns the exit code
-// (app/reporting/exit_codes.h): the normal one at the normal end, the start-up failure
+// (app/reporting/reporter.h): the normal one at the normal end, the start-up failure
 // code when the start fails. `whenRunning`, if given, runs once the event
 // loop has started.
 int RunProgram(int argc, char** argv, const std::function<void()>& whenRunning = {});

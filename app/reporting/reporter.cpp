@@ -1,11 +1,11 @@
 #include "app/reporting/reporter.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/application_title.h"
-#include "app/reporting/diagnostic_line.h"
 #include "app/reporting/dialog_text.h"
-#include "app/reporting/exit_codes.h"
 #include "errors/exceptions.h"
 
 namespace tetraeder {
@@ -43,7 +43,7 @@ void ErrorReporter::ReportError(std::exception_ptr error) {
 
 void ErrorReporter::ShowErrorDialog(std::string_view message) {
   if (errorDialogsOff_) return;
-  const std::string text = ErrorDialogText(message);
+  const std::string text = ComposedDialogText(message);
   if (host_.EndRequested() || !host_.Initialized()) return;
 
   DialogAnswer answer = DialogAnswer::kCancel;
@@ -67,6 +67,23 @@ void ErrorReporter::EndAfterDialog() {
   host_.EndProgram(kExitCodeNormal);
 }
 
+void ReportError(std::exception_ptr error) noexcept {
+  try {
+    if (ErrorReporter* reporter = ErrorReporter::Current()) {
+      reporter->ReportError(error);
+    } else {
+      WriteDiagnostic(DescribeError(error));
+    }
+  } catch (...) {
+    EndProgramNow(kExitCodeNormal);
+  }
+}
+
+void EndProgramNow(int exitCode) {
+  std::fflush(nullptr);
+  std::_Exit(exitCode);
+}
+
 std::string StartupFailureText(std::string_view reason) {
   return "cannot start: " + std::string(reason);
 }
@@ -74,6 +91,30 @@ std::string StartupFailureText(std::string_view reason) {
 int StartupFailure(std::string_view reason) {
   WriteDiagnostic(StartupFailureText(reason));
   return kExitCodeStartupFailure;
+}
+
+std::string DescribeError(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const Exception& e) {
+    return e.Message();
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "an error object of unknown type";
+  }
+}
+
+void WriteDiagnostic(std::string_view text) {
+  std::string line = ApplicationTitle();
+  line += ": ";
+  line += text;
+  for (char& c : line) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  line += '\n';
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
 }
 
 }  // namespace tetraeder

@@ -1,15 +1,27 @@
 #ifndef TETRAEDER_APP_REPORTING_REPORTER_H
 #define TETRAEDER_APP_REPORTING_REPORTER_H
 
-// What happens to an error that escapes an event handler, decided once for
-// every window toolkit: the toolkit supplies the dialog and the few facts
-// the decisions need (ReportHost), the reporter decides.
+// What becomes of an error that escapes an event handler, decided once for
+// every window toolkit: the toolkit runs each handler through GuardedCall,
+// supplies the dialog and the few facts the decisions need (ReportHost),
+// and the reporter decides. Here too: the program's exit codes, its
+// immediate end, and the one line a developer is told what the user is not
+// shown.
 
 #include <exception>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace tetraeder {
+
+// The normal end, and every end the user chose in the error dialog
+// (Cancel, Escape, the close box) or that a second error during a report
+// forced.
+inline constexpr int kExitCodeNormal = 0;
+// An error escaped the start-up sequence before the event loop ran.
+inline constexpr int kExitCodeStartupFailure = 217;
 
 enum class DialogAnswer { kOk, kCancel };
 
@@ -36,7 +48,7 @@ class ReportHost {
 };
 
 // The error reporter of the one application object. While it lives it is
-// the one that ReportError (report_error.h) hands every caught error to.
+// the one that ReportError hands every caught error to.
 class ErrorReporter {
  public:
   explicit ErrorReporter(ReportHost& host);
@@ -81,6 +93,60 @@ class ErrorReporter {
   bool errorDialogsOff_ = false;
 };
 
+// Hands an error caught around the delivery of an event or window message,
+// or around a pass of the event loop, to the running application's reporter
+// (ErrorReporter::Current). Without an application object nothing can be
+// shown: the error leaves one diagnostic line. Never throws: the windows'
+// own frames call it, and no error may unwind through the toolkit's frames.
+// When the report itself fails, the program ends at once with the normal
+// exit code, as a second error during a report ends it.
+void ReportError(std::exception_ptr error) noexcept;
+
+// Runs the program's handling of one event or window message and hands
+// whatever escapes it to ReportError; the delivery then ends normally. Every
+// handler that a toolkit calls (a slot, a window procedure, a subclass
+// procedure, a call from the page) runs its work through here, so no C++
+// error ever unwinds through the toolkit's frames: Qt's GUI libraries are
+// built without exception support, and Windows' frames do not unwind C++
+// errors. The error is reported after the catch has ended, so that the
+// error dialog's nested event loop does not run inside a handler of the
+// error.
+template <typename Handler>
+requires std::is_void_v<std::invoke_result_t<Handler>>
+void GuardedCall(Handler&& handler) noexcept {
+  std::exception_ptr error;
+  try {
+    std::forward<Handler>(handler)();
+    return;
+  } catch (...) {
+    error = std::current_exception();
+  }
+  ReportError(error);
+}
+
+// The same for a handler that returns a value (a window procedure's
+// LRESULT): its value, or `whenFailed` after an error was reported.
+template <typename Handler, typename Result = std::invoke_result_t<Handler>>
+requires(!std::is_void_v<Result>) Result
+    GuardedCall(Handler&& handler, std::type_identity_t<Result> whenFailed = Result{})
+noexcept {
+  std::exception_ptr error;
+  try {
+    return std::forward<Handler>(handler)();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  ReportError(error);
+  return whenFailed;
+}
+
+// Ends the process at once with `exitCode`, from wherever it is called (also
+// from inside an event handler or a modal dialog): the C streams are flushed,
+// then the process exits without returning to the caller and without running
+// any further code of the program (no atexit handlers, no destructors, no
+// event loop). The system closes the windows with the process.
+[[noreturn]] void EndProgramNow(int exitCode);
+
 // The line that tells why the program could not start:
 // "cannot start: <reason>".
 std::string StartupFailureText(std::string_view reason);
@@ -89,6 +155,15 @@ std::string StartupFailureText(std::string_view reason);
 // diagnostic line of StartupFailureText. Returns the exit code that ends
 // the start.
 int StartupFailure(std::string_view reason);
+
+// The text of a caught error: the message of a tetraeder::Exception, what()
+// of any other std::exception, a fixed phrase for anything else.
+std::string DescribeError(std::exception_ptr error);
+
+// The program's one way of telling a developer what the user is not shown:
+// "<application title>: <text>" as one line on stderr (line breaks in the
+// text become spaces), flushed at once.
+void WriteDiagnostic(std::string_view text);
 
 }  // namespace tetraeder
 

@@ -2,10 +2,9 @@
 
 #include <emscripten.h>
 
-#include "app/form/compute_action.h"
-#include "app/reporting/drawn_message.h"
-#include "app/reporting/exit_codes.h"
-#include "app/reporting/guarded_call.h"
+#include "app/form/form.h"
+#include "app/reporting/dialog_text.h"
+#include "app/reporting/reporter.h"
 #include "app/web/form_facts.h"
 
 namespace tetraeder::web {
@@ -29,7 +28,7 @@ void WebApplication::ShowStartupFailure(std::string_view line) { page_.ShowStart
 void WebApplication::CancelMouseMode() { page_.CancelMouseMode(); }
 
 DialogAnswer WebApplication::RunErrorDialog(const std::string& title, const std::string& text) {
-  page_.OpenErrorDialog(title, text, ErrorDisplayText(text));
+  page_.OpenErrorDialog(title, text, DrawnDialogText(text));
   return DialogAnswer::kOk;
 }
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/form/compute_action.h"
+#include "app/form/form.h"
 #include "app/reporting/reporter.h"
 #include "app/startup.h"
 #include "app/web/page.h"

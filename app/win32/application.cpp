@@ -1,8 +1,7 @@
 #include "app/win32/application.h"
 
 #include "app/application_title.h"
-#include "app/reporting/end_program.h"
-#include "app/reporting/exit_codes.h"
+#include "app/reporting/reporter.h"
 #include "app/win32/common_controls.h"
 #include "app/win32/error_dialog.h"
 #include "app/win32/main_window.h"

@@ -3,7 +3,7 @@
 #include <windowsx.h>
 
 #include "app/form/form.h"
-#include "app/reporting/guarded_call.h"
+#include "app/reporting/reporter.h"
 #include "app/win32/common_controls.h"
 #include "app/win32/keyboard_cues.h"
 #include "app/win32/keyboard_rules.h"

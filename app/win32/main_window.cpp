@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/form/compute_action.h"
+#include "app/form/form.h"
 #include "app/win32/application.h"
 #include "app/win32/close_button.h"
 #include "app/win32/control_subclass.h"

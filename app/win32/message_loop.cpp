@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "app/reporting/guarded_call.h"
+#include "app/reporting/reporter.h"
 
 namespace tetraeder {
 

@@ -1,6 +1,6 @@
 #include "app/win32/placement.h"
 
-#include "app/form/placement.h"
+#include "app/form/form.h"
 
 namespace tetraeder {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/application_title.h"
+#include "app/reporting/dialog_text.h"
 #include "app/startup.h"
 #include "app/win32/application.h"
 #include "app/win32/dialog_copy.h"

@@ -8,7 +8,7 @@ namespace tetraeder {
 // The whole program in the Windows API: DLLs from the system folder only
 // (system_library.h), the start-up sequence (app/startup.h) with the
 // Windows steps, then the message loop until the
-// window closes. Returns the exit code (app/reporting/exit_codes.h): the normal
+// window closes. Returns the exit code (app/reporting/reporter.h): the normal
 // one at the normal end, the start-up failure code when the start fails.
 int RunProgram(HINSTANCE instance);
 

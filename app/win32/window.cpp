@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "app/reporting/guarded_call.h"
+#include "app/reporting/reporter.h"
 #include "app/win32/application_icon.h"
 #include "errors/exceptions.h"
 

@@ -18,8 +18,7 @@
 #include <stdexcept>
 
 #include "app/qt/startup.h"
-#include "app/reporting/guarded_call.h"
-#include "app/reporting/report_error.h"
+#include "app/reporting/reporter.h"
 #include "errors/exceptions.h"
 #include "numtext/numtext.h"
 #include "qt_test_support.h"

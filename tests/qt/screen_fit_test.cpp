@@ -158,7 +158,7 @@ class ScreenFitTest : public QObject {
   void initTestCase() { QVERIFY(dir.isValid()); }
 
   // The placement rule on Qt's rectangles, for a frame of 437 x 255 at its
-  // designed place (the rule's own cases: tests/app/form/placement_test.cpp).
+  // designed place (the rule's own cases: tests/app/form/form_test.cpp).
   void placement_data() {
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QPoint>("expected");

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "app/reporting/exit_codes.h"
+#include "app/reporting/reporter.h"
 #include "qt_test_support.h"
 
 using namespace tetraeder;

@@ -22,7 +22,7 @@
 #include <random>
 #include <string_view>
 
-#include "app/form/compute_action.h"
+#include "app/form/form.h"
 #include "app/qt/application.h"
 #include "app/qt/startup.h"
 #include "errors/exceptions.h"

@@ -1,11 +1,19 @@
-// The form's facts hold together: the tab order, the ids, no overlaps, the
-// edges that line up, the yellow result fields and the fonts.
+// The form without a window: its facts hold together (the tab order, the
+// ids, no overlaps, the edges that line up, the yellow result fields and
+// the fonts); the placement rule keeps the frame at its designed place when
+// it fits the work area and otherwise moves it the least distance onto it;
+// and the compute action gives the three result texts of an edge length's
+// text, under the regional separators, or its errors.
 
 #include "app/form/form.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+
+#include "errors/exceptions.h"
+#include "support/scoped_format_settings.h"
 
 namespace tetraeder {
 namespace {
@@ -86,6 +94,92 @@ TEST(Form, OnlyTheResultFieldsAreYellowAndOnlyTheButtonsUseTheWindowFont) {
     const bool button =
         entry.kind == ControlKind::kButton || entry.kind == ControlKind::kCloseButton;
     EXPECT_EQ(entry.font == FontKind::kWindowFont, button) << entry.name;
+  }
+}
+
+struct PlacementCase {
+  const char* what;
+  ScreenRect frame;
+  ScreenRect area;
+  ScreenPoint expected;
+};
+
+// Two frames of the window at its designed place 567,309: one as a usual
+// Windows frame draws it around the 433 x 251 client area, one as Qt's
+// offscreen platform does.
+constexpr ScreenRect kWindowsFrame{567, 309, 449, 290};
+constexpr ScreenRect kQtFrame{567, 309, 437, 255};
+
+TEST(PlaceFrameOnArea, MovesTheLeastDistance) {
+  const PlacementCase cases[] = {
+      {"fits", kWindowsFrame, {0, 0, 1600, 1000}, {567, 309}},
+      {"fits exactly at the right and bottom edges", kWindowsFrame, {0, 0, 1016, 599}, {567, 309}},
+      {"fits exactly", kQtFrame, {0, 0, 1004, 564}, {567, 309}},
+      {"one pixel too narrow", kQtFrame, {0, 0, 1003, 564}, {566, 309}},
+      {"one pixel too low", kQtFrame, {0, 0, 1004, 563}, {567, 308}},
+      {"800 x 600", kQtFrame, {0, 0, 800, 600}, {363, 309}},
+      {"800 x 500", kQtFrame, {0, 0, 800, 500}, {363, 245}},
+      {"too far right and down", kWindowsFrame, {0, 0, 1000, 500}, {551, 210}},
+      {"area right of and below the frame", kWindowsFrame, {600, 400, 1000, 600}, {600, 400}},
+      {"area starts right of the place", kQtFrame, {600, 0, 1024, 768}, {600, 309}},
+      {"taskbar or panel at the top", kWindowsFrame, {0, 330, 1600, 670}, {567, 330}},
+      {"second monitor left of the first", kWindowsFrame, {-1280, 0, 1280, 1024}, {-449, 309}},
+      {"narrower than the frame", kWindowsFrame, {100, 0, 300, 1000}, {100, 309}},
+      {"lower than the frame", kWindowsFrame, {0, 50, 1600, 200}, {567, 50}},
+      {"smaller in both directions", kWindowsFrame, {10, 20, 190, 80}, {10, 20}},
+      {"frame as large as the area", kQtFrame, {5, 6, 437, 255}, {5, 6}},
+  };
+  for (const PlacementCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ScreenPoint placed = PlaceFrameOnArea(c.frame, c.area);
+    EXPECT_EQ(placed.x, c.expected.x);
+    EXPECT_EQ(placed.y, c.expected.y);
+  }
+}
+
+using test::kCommaSettings;
+using test::kPointSettings;
+using test::ScopedFormatSettings;
+
+struct ComputeCase {
+  const char* edge;
+  TFormatSettings settings;
+  const char* vol;
+  const char* seitenf;
+  const char* oberf;
+};
+
+TEST(ComputeResultTexts, VolumeFaceAndSurfaceWithTwoDecimals) {
+  const ComputeCase cases[] = {
+      {"10", kCommaSettings, "117,85", "43,30", "173,21"},
+      {"1000", kCommaSettings, "117.851.136,00", "433.012,69", "1.732.050,75"},
+      {"0,1", kCommaSettings, "0,00", "0,00", "0,02"},
+      {"-3", kCommaSettings, "-3,18", "3,90", "15,59"},
+      {" 2.5 ", kPointSettings, "1.84", "2.71", "10.83"},
+      {"0", kPointSettings, "0.00", "0.00", "0.00"},
+  };
+  for (const ComputeCase& c : cases) {
+    SCOPED_TRACE(c.edge);
+    const ScopedFormatSettings settings(c.settings);
+    const ResultTexts texts = ComputeResultTexts(c.edge);
+    EXPECT_EQ(texts.vol, c.vol);
+    EXPECT_EQ(texts.seitenf, c.seitenf);
+    EXPECT_EQ(texts.oberf, c.oberf);
+  }
+}
+
+TEST(ComputeResultTexts, ErrorsComeThroughAsTheyArise) {
+  const ScopedFormatSettings settings(kCommaSettings);
+  EXPECT_THROW(ComputeResultTexts("abc"), EConvertError);
+  EXPECT_THROW(ComputeResultTexts(""), EConvertError);
+  // Not a number under "," settings: the point is no decimal separator.
+  EXPECT_THROW(ComputeResultTexts("2.5"), EConvertError);
+  // The volume leaves the single range.
+  EXPECT_THROW(ComputeResultTexts("7e12"), EOverflow);
+  try {
+    ComputeResultTexts("abc");
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Message(), "\"abc\" is an invalid float");
   }
 }
 
