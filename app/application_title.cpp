@@ -1,6 +1,6 @@
 #include "app/application_title.h"
 
-#include "app/executable_path.h"
+#include "executable_path.h"
 
 namespace tetraeder {
 

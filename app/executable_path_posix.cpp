@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/executable_path.h"
+#include "executable_path.h"
 
 namespace tetraeder {
 namespace {

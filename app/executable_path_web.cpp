@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "app/executable_path.h"
+#include "executable_path.h"
 
 namespace tetraeder {
 namespace {

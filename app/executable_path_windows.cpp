@@ -13,8 +13,8 @@
 
 #include <string>
 
-#include "app/executable_path.h"
 #include "encoding/encoding.h"
+#include "executable_path.h"
 
 namespace tetraeder {
 

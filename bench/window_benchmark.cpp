@@ -12,7 +12,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/qt/application.h"
+#include "application.h"
 #include "measures/measures.h"
 #include "qt_test_support.h"
 

@@ -1,6 +1,6 @@
 # The language standard and the compiler warnings of the project's own
 # code, on an interface target that each of its libraries links publicly
-# (tetraeder_layer), so that the libraries and everything built on them
+# (tetraeder_library), so that the libraries and everything built on them
 # (tests, benchmarks, fuzz targets) compile with them, and code built from
 # other projects' sources (GoogleTest for the Windows tests) does not. The
 # few programs built on none of the libraries ask for C++20 themselves.

@@ -1,5 +1,5 @@
 # How every source of the project sees the Windows API, on one interface
-# target that each of its libraries links publicly (tetraeder_layer): the
+# target that each of its libraries links publicly (tetraeder_library): the
 # Unicode functions throughout, no min/max macros from windows.h, the lean
 # set of headers, and Windows 7 as the oldest system the program runs on.
 # Empty on other systems.

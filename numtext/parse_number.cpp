@@ -5,7 +5,7 @@
 #include "encoding/encoding.h"
 #include "fp/float_steps.h"
 #include "numtext/numtext.h"
-#include "numtext/powers_of_ten.h"
+#include "powers_of_ten.h"
 
 namespace tetraeder {
 namespace {

@@ -1,4 +1,4 @@
-#include "numtext/locale_separators.h"
+#include "locale_separators.h"
 #include "numtext/numtext.h"
 
 namespace tetraeder {

@@ -7,7 +7,7 @@
 #include <cwchar>
 #include <string>
 
-#include "numtext/locale_separators.h"
+#include "locale_separators.h"
 
 namespace tetraeder {
 namespace {

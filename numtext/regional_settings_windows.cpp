@@ -5,7 +5,7 @@
 #include <string>
 
 #include "encoding/encoding.h"
-#include "numtext/locale_separators.h"
+#include "locale_separators.h"
 
 namespace tetraeder {
 namespace {

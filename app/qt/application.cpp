@@ -1,16 +1,16 @@
-#include "app/qt/application.h"
+#include "application.h"
 
 #include <QEvent>
 #include <QTimer>
 #include <QWindow>
 
 #include "app/application_title.h"
-#include "app/qt/application_icon.h"
-#include "app/qt/clipboard_handover.h"
-#include "app/qt/error_dialog.h"
-#include "app/qt/main_window.h"
-#include "app/qt/qt_translations.h"
 #include "app/reporting/reporter.h"
+#include "application_icon.h"
+#include "clipboard_handover.h"
+#include "error_dialog.h"
+#include "main_window.h"
+#include "qt_translations.h"
 
 namespace tetraeder {
 namespace {

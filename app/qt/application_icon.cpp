@@ -1,9 +1,9 @@
-#include "app/qt/application_icon.h"
+#include "application_icon.h"
 
 #include <QPixmap>
 #include <initializer_list>
 
-#include "app/qt/raw_pixels.h"
+#include "raw_pixels.h"
 
 namespace tetraeder {
 

@@ -1,4 +1,4 @@
-#include "app/qt/clipboard_handover.h"
+#include "clipboard_handover.h"
 
 #include <xcb/xcb.h>
 

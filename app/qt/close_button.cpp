@@ -1,9 +1,9 @@
-#include "app/qt/close_button.h"
+#include "close_button.h"
 
 #include <QPushButton>
 
 #include "app/form/form.h"
-#include "app/qt/close_glyph.h"
+#include "close_glyph.h"
 
 namespace tetraeder {
 

@@ -1,8 +1,8 @@
-#include "app/qt/close_glyph.h"
+#include "close_glyph.h"
 
 #include <QPixmap>
 
-#include "app/qt/raw_pixels.h"
+#include "raw_pixels.h"
 
 namespace tetraeder {
 

@@ -1,4 +1,4 @@
-#include "app/qt/error_dialog.h"
+#include "error_dialog.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

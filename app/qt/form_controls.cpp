@@ -1,4 +1,4 @@
-#include "app/qt/form_controls.h"
+#include "form_controls.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "app/form/form.h"
-#include "app/qt/placement.h"
+#include "placement.h"
 #include "ui_main_window.h"
 
 namespace tetraeder {

@@ -1,4 +1,4 @@
-#include "app/qt/frame_extents.h"
+#include "frame_extents.h"
 
 #include <poll.h>
 #include <xcb/xcb.h>

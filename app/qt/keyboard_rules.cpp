@@ -1,4 +1,4 @@
-#include "app/qt/keyboard_rules.h"
+#include "keyboard_rules.h"
 
 #include <QAbstractButton>
 #include <QFocusEvent>

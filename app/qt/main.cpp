@@ -1,3 +1,3 @@
-#include "app/qt/startup.h"
+#include "startup.h"
 
 int main(int argc, char** argv) { return tetraeder::RunProgram(argc, argv); }

@@ -1,4 +1,4 @@
-#include "app/qt/main_window.h"
+#include "main_window.h"
 
 #include <QByteArray>
 #include <QCloseEvent>
@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "app/form/form.h"
-#include "app/qt/close_button.h"
-#include "app/qt/form_controls.h"
-#include "app/qt/keyboard_rules.h"
 #include "app/reporting/reporter.h"
+#include "close_button.h"
+#include "form_controls.h"
+#include "keyboard_rules.h"
 
 namespace tetraeder {
 

@@ -1,4 +1,4 @@
-#include "app/qt/placement.h"
+#include "placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -8,7 +8,7 @@
 #include <QWindow>
 
 #include "app/form/form.h"
-#include "app/qt/frame_extents.h"
+#include "frame_extents.h"
 
 namespace tetraeder {
 

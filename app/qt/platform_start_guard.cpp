@@ -1,4 +1,4 @@
-#include "app/qt/platform_start_guard.h"
+#include "platform_start_guard.h"
 
 #include <QString>
 #include <cstdio>

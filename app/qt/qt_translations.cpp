@@ -1,4 +1,4 @@
-#include "app/qt/qt_translations.h"
+#include "qt_translations.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "app/qt/raw_pixels.h"
+#include "raw_pixels.h"
 
 #include <QByteArray>
 #include <QResource>

@@ -1,14 +1,14 @@
-#include "app/qt/startup.h"
+#include "startup.h"
 
 #include <QTimer>
 #include <memory>
 #include <stdexcept>
 
-#include "app/qt/application.h"
-#include "app/qt/display_check.h"
-#include "app/qt/platform_start_guard.h"
-#include "app/qt/termination_signals.h"
 #include "app/startup.h"
+#include "application.h"
+#include "display_check.h"
+#include "platform_start_guard.h"
+#include "termination_signals.h"
 
 namespace tetraeder {
 

@@ -1,4 +1,4 @@
-#include "app/qt/termination_signals.h"
+#include "termination_signals.h"
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <atomic>
 #include <cerrno>
 
-#include "app/qt/main_window.h"
+#include "main_window.h"
 
 namespace tetraeder {
 namespace {

@@ -1,11 +1,11 @@
-#include "app/web/form_facts.h"
+#include "form_facts.h"
 
 #include <string>
 #include <vector>
 
 #include "app/form/form.h"
 #include "app/reporting/dialog_text.h"
-#include "app/web/json_text.h"
+#include "json_text.h"
 
 namespace tetraeder::web {
 

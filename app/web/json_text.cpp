@@ -1,4 +1,4 @@
-#include "app/web/json_text.h"
+#include "json_text.h"
 
 namespace tetraeder::web {
 

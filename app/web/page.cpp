@@ -1,4 +1,4 @@
-#include "app/web/page.h"
+#include "page.h"
 
 #include <emscripten.h>
 

@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "app/startup.h"
-#include "app/web/form_facts.h"
-#include "app/web/json_text.h"
-#include "app/web/web_application.h"
+#include "form_facts.h"
+#include "json_text.h"
+#include "web_application.h"
 
 namespace tetraeder::web {
 namespace {

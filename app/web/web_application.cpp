@@ -1,11 +1,11 @@
-#include "app/web/web_application.h"
+#include "web_application.h"
 
 #include <emscripten.h>
 
 #include "app/form/form.h"
 #include "app/reporting/dialog_text.h"
 #include "app/reporting/reporter.h"
-#include "app/web/form_facts.h"
+#include "form_facts.h"
 
 namespace tetraeder::web {
 

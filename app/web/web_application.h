@@ -19,7 +19,7 @@
 #include "app/form/form.h"
 #include "app/reporting/reporter.h"
 #include "app/startup.h"
-#include "app/web/page.h"
+#include "page.h"
 
 namespace tetraeder::web {
 

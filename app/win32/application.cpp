@@ -1,13 +1,13 @@
-#include "app/win32/application.h"
+#include "application.h"
 
 #include "app/application_title.h"
 #include "app/reporting/reporter.h"
-#include "app/win32/common_controls.h"
-#include "app/win32/error_dialog.h"
-#include "app/win32/main_window.h"
-#include "app/win32/message_loop.h"
-#include "app/win32/taskbar_preview.h"
+#include "common_controls.h"
 #include "encoding/encoding.h"
+#include "error_dialog.h"
+#include "main_window.h"
+#include "message_loop.h"
+#include "taskbar_preview.h"
 
 namespace tetraeder {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/reporting/reporter.h"
-#include "app/win32/window.h"
+#include "window.h"
 
 namespace tetraeder {
 

@@ -1,4 +1,4 @@
-#include "app/win32/application_icon.h"
+#include "application_icon.h"
 
 namespace tetraeder {
 

@@ -1,11 +1,11 @@
-#include "app/win32/close_button.h"
+#include "close_button.h"
 
 #include <vssym32.h>
 
 #include <array>
 
-#include "app/win32/close_glyph.h"
-#include "app/win32/theme_functions.h"
+#include "close_glyph.h"
+#include "theme_functions.h"
 
 namespace tetraeder {
 

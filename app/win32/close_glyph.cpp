@@ -1,4 +1,4 @@
-#include "app/win32/close_glyph.h"
+#include "close_glyph.h"
 
 namespace tetraeder {
 

@@ -1,7 +1,7 @@
-#include "app/win32/common_controls.h"
+#include "common_controls.h"
 
-#include "app/win32/system_library.h"
 #include "errors/exceptions.h"
+#include "system_library.h"
 
 namespace tetraeder {
 

@@ -1,12 +1,12 @@
-#include "app/win32/control_subclass.h"
+#include "control_subclass.h"
 
 #include <windowsx.h>
 
 #include "app/form/form.h"
 #include "app/reporting/reporter.h"
-#include "app/win32/common_controls.h"
-#include "app/win32/keyboard_cues.h"
-#include "app/win32/keyboard_rules.h"
+#include "common_controls.h"
+#include "keyboard_cues.h"
+#include "keyboard_rules.h"
 
 namespace tetraeder {
 

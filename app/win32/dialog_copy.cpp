@@ -1,4 +1,4 @@
-#include "app/win32/dialog_copy.h"
+#include "dialog_copy.h"
 
 #include <cstring>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "app/win32/dialog_owner.h"
+#include "dialog_owner.h"
 
 namespace tetraeder {
 

@@ -1,13 +1,13 @@
-#include "app/win32/error_dialog.h"
+#include "error_dialog.h"
 
 #include <stdexcept>
 
 #include "app/reporting/dialog_text.h"
-#include "app/win32/common_controls.h"
-#include "app/win32/dialog_copy.h"
-#include "app/win32/dialog_owner.h"
-#include "app/win32/long_text_dialog.h"
+#include "common_controls.h"
+#include "dialog_copy.h"
+#include "dialog_owner.h"
 #include "encoding/encoding.h"
+#include "long_text_dialog.h"
 
 namespace tetraeder {
 

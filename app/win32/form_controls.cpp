@@ -1,12 +1,12 @@
-#include "app/win32/form_controls.h"
+#include "form_controls.h"
 
 #include <commctrl.h>
 
 #include <string>
 
-#include "app/win32/placement.h"
 #include "encoding/encoding.h"
 #include "errors/exceptions.h"
+#include "placement.h"
 
 namespace tetraeder {
 

@@ -1,4 +1,4 @@
-#include "app/win32/keyboard_cues.h"
+#include "keyboard_cues.h"
 
 namespace tetraeder {
 

@@ -11,7 +11,7 @@
 
 #include <windows.h>
 
-#include "app/win32/keyboard_rules.h"
+#include "keyboard_rules.h"
 
 namespace tetraeder {
 

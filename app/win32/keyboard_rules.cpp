@@ -1,4 +1,4 @@
-#include "app/win32/keyboard_rules.h"
+#include "keyboard_rules.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "app/win32/long_text_dialog.h"
+#include "long_text_dialog.h"
 
 #include <commctrl.h>
 
@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/reporting/dialog_text.h"
-#include "app/win32/dialog_owner.h"
-#include "app/win32/form_controls.h"
-#include "app/win32/placement.h"
-#include "app/win32/system_colors.h"
+#include "dialog_owner.h"
 #include "encoding/encoding.h"
+#include "form_controls.h"
+#include "placement.h"
+#include "system_colors.h"
 
 namespace tetraeder {
 

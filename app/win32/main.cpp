@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "app/win32/startup.h"
+#include "startup.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   return tetraeder::RunProgram(instance);

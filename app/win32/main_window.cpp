@@ -1,17 +1,17 @@
-#include "app/win32/main_window.h"
+#include "main_window.h"
 
 #include <windowsx.h>
 
 #include <string>
 
 #include "app/form/form.h"
-#include "app/win32/application.h"
-#include "app/win32/close_button.h"
-#include "app/win32/control_subclass.h"
-#include "app/win32/keyboard_cues.h"
-#include "app/win32/system_colors.h"
-#include "app/win32/taskbar_preview.h"
+#include "application.h"
+#include "close_button.h"
+#include "control_subclass.h"
 #include "encoding/encoding.h"
+#include "keyboard_cues.h"
+#include "system_colors.h"
+#include "taskbar_preview.h"
 
 namespace tetraeder {
 

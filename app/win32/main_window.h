@@ -6,9 +6,9 @@
 #include <array>
 #include <optional>
 
-#include "app/win32/close_glyph.h"
-#include "app/win32/form_controls.h"
-#include "app/win32/window.h"
+#include "close_glyph.h"
+#include "form_controls.h"
+#include "window.h"
 
 namespace tetraeder {
 

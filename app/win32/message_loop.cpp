@@ -1,4 +1,4 @@
-#include "app/win32/message_loop.h"
+#include "message_loop.h"
 
 #include <windows.h>
 

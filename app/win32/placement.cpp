@@ -1,4 +1,4 @@
-#include "app/win32/placement.h"
+#include "placement.h"
 
 #include "app/form/form.h"
 

@@ -1,4 +1,4 @@
-#include "app/win32/startup.h"
+#include "startup.h"
 
 #include <memory>
 #include <string>
@@ -6,10 +6,10 @@
 #include "app/application_title.h"
 #include "app/reporting/dialog_text.h"
 #include "app/startup.h"
-#include "app/win32/application.h"
-#include "app/win32/dialog_copy.h"
-#include "app/win32/system_library.h"
+#include "application.h"
+#include "dialog_copy.h"
 #include "encoding/encoding.h"
+#include "system_library.h"
 
 namespace tetraeder {
 

@@ -1,4 +1,4 @@
-#include "app/win32/system_colors.h"
+#include "system_colors.h"
 
 namespace tetraeder {
 

@@ -1,9 +1,9 @@
-#include "app/win32/taskbar_preview.h"
+#include "taskbar_preview.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "app/win32/dwm_functions.h"
+#include "dwm_functions.h"
 
 namespace tetraeder {
 

@@ -1,8 +1,8 @@
-#include "app/win32/theme_functions.h"
+#include "theme_functions.h"
 
 #include <optional>
 
-#include "app/win32/system_library.h"
+#include "system_library.h"
 
 namespace tetraeder {
 

@@ -1,10 +1,10 @@
-#include "app/win32/window.h"
+#include "window.h"
 
 #include <string>
 #include <utility>
 
 #include "app/reporting/reporter.h"
-#include "app/win32/application_icon.h"
+#include "application_icon.h"
 #include "errors/exceptions.h"
 
 namespace tetraeder {

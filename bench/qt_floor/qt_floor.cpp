@@ -11,7 +11,7 @@
 #include <QWidget>
 
 #include "app/form/form.h"
-#include "app/qt/form_controls.h"
+#include "form_controls.h"
 #include "ui_main_window.h"
 
 int main(int argc, char** argv) {

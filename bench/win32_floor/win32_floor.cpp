@@ -15,8 +15,8 @@
 
 #include <string>
 
-#include "app/win32/form_controls.h"
 #include "encoding/encoding.h"
+#include "form_controls.h"
 
 namespace {
 

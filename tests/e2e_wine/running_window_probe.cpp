@@ -41,13 +41,13 @@
 #include <vector>
 
 #include "app/form/form.h"
-#include "app/win32/application.h"
-#include "app/win32/dwm_functions.h"
-#include "app/win32/long_text_dialog.h"
-#include "app/win32/main_window.h"
-#include "app/win32/startup.h"
-#include "app/win32/taskbar_preview.h"
+#include "application.h"
+#include "dwm_functions.h"
 #include "encoding/encoding.h"
+#include "long_text_dialog.h"
+#include "main_window.h"
+#include "startup.h"
+#include "taskbar_preview.h"
 
 namespace {
 

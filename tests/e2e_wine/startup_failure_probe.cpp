@@ -16,9 +16,9 @@
 #include <string_view>
 
 #include "app/form/form.h"
-#include "app/win32/application.h"
-#include "app/win32/main_window.h"
-#include "app/win32/startup.h"
+#include "application.h"
+#include "main_window.h"
+#include "startup.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
-// The Qt window using Qt, its own folder and the shared layer: the layer
-// check must accept it.
+// The Qt window using Qt, its own folder and the shared layer: it compiles.
 #include <QWidget>
 
 #include "app/form/form.h"
-#include "app/qt/main_window.h"
+#include "main_window.h"

@@ -1,6 +1,4 @@
-// The Qt window reaching into the Windows window and the Windows API: the
-// layer check must reject both includes.
-#include <windows.h>
-
+// The Qt window reaching into the Windows window: the header must not be
+// found.
 #include "app/form/form.h"
 #include "app/win32/main_window.h"

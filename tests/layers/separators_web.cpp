@@ -1,5 +1,5 @@
 // A platform file of the numeric core (named *_web.cpp): it may use
-// emscripten, and the layer check must accept it.
+// emscripten, and the include check must accept it.
 #include <emscripten.h>
 
-#include "numtext/locale_separators.h"
+#include "locale_separators.h"

@@ -1,4 +1,4 @@
-// Shared code, not a platform file, that uses emscripten: the layer check
+// Shared code, not a platform file, that uses emscripten: the include check
 // must reject it.
 #include <emscripten/val.h>
 

@@ -1,4 +1,3 @@
-// Shared code that uses Qt itself: the layer check must reject it.
-#include <QString>
-
+// Shared code that uses Qt itself: Qt's headers must not be found.
 #include "app/form/form.h"
+#include <QString>

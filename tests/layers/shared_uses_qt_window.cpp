@@ -1,4 +1,4 @@
-// Shared code that reaches into the Qt window: the layer check must reject
-// it (tests/CMakeLists.txt).
+// Shared code that reaches into the Qt window: the header must not be
+// found.
 #include "app/form/form.h"
 #include "app/qt/main_window.h"

@@ -1,4 +1,4 @@
-// Shared code, not a platform file, that uses the Windows API: the layer
+// Shared code, not a platform file, that uses the Windows API: the include
 // check must reject it.
 #include <windows.h>
 

@@ -1,8 +1,5 @@
-// The page's bindings reaching into the Qt window and Qt itself: the layer
-// check must reject both includes.
-#include <emscripten/bind.h>
-
-#include <QWidget>
+// The page's bindings using Qt: Qt's headers must not be found.
+#include <emscripten.h>
 
 #include "app/form/form.h"
-#include "app/qt/main_window.h"
+#include <QWidget>

@@ -1,6 +1,5 @@
-// The Windows window reaching into the Qt window and Qt: the layer check
-// must reject both includes.
-#include <QWidget>
+// The Windows window using Qt: Qt's headers must not be found.
+#include <windows.h>
 
 #include "app/form/form.h"
-#include "app/qt/application.h"
+#include <QWidget>

@@ -1,7 +1,7 @@
 // What becomes of the items the platform delivers: the fallbacks and the
 // empty items. (A UTF-16 item's first character, as Windows delivers it:
 // tests/encoding/utf16_test.cpp.)
-#include "numtext/locale_separators.h"
+#include "locale_separators.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "numtext/locale_separators.h"
+#include "locale_separators.h"
 #include "numtext/numtext.h"
 #include "support/scoped_format_settings.h"
 

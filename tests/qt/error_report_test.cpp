@@ -17,11 +17,11 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/qt/startup.h"
 #include "app/reporting/reporter.h"
 #include "errors/exceptions.h"
 #include "numtext/numtext.h"
 #include "qt_test_support.h"
+#include "startup.h"
 #include "support/scoped_format_settings.h"
 
 using namespace tetraeder;

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/qt/keyboard_rules.h"
+#include "keyboard_rules.h"
 #include "numtext/numtext.h"
 #include "qt_test_support.h"
 #include "support/scoped_format_settings.h"

@@ -14,9 +14,9 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/qt/application.h"
-#include "app/qt/error_dialog.h"
-#include "app/qt/main_window.h"
+#include "application.h"
+#include "error_dialog.h"
+#include "main_window.h"
 
 namespace tetraeder::test {
 

@@ -3,7 +3,7 @@
 // program's own texts ("&Close", the error dialog's) and the window's
 // left-to-right layout stay as they are.
 
-#include "app/qt/qt_translations.h"
+#include "qt_translations.h"
 
 #include <QLineEdit>
 #include <QMenu>

@@ -15,10 +15,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/qt/placement.h"
-#include "app/qt/raw_pixels.h"
-#include "app/qt/startup.h"
+#include "placement.h"
 #include "qt_test_support.h"
+#include "raw_pixels.h"
+#include "startup.h"
 
 using namespace tetraeder;
 using namespace tetraeder::test;

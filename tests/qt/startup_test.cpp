@@ -3,7 +3,7 @@
 // with one line on stderr when no display can be opened, and the error
 // dialog for a failure once the application is initialised.
 
-#include "app/qt/startup.h"
+#include "startup.h"
 
 #include <QDir>
 #include <QFileInfo>

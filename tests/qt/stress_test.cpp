@@ -23,12 +23,12 @@
 #include <string_view>
 
 #include "app/form/form.h"
-#include "app/qt/application.h"
-#include "app/qt/startup.h"
+#include "application.h"
 #include "errors/exceptions.h"
-#include "measures/measures.h"
+#include "fp/float_environment.h"
 #include "numtext/numtext.h"
 #include "qt_test_support.h"
+#include "startup.h"
 #include "support/scoped_format_settings.h"
 
 using namespace tetraeder;

@@ -16,9 +16,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/qt/startup.h"
-#include "app/qt/termination_signals.h"
 #include "qt_test_support.h"
+#include "startup.h"
+#include "termination_signals.h"
 
 using namespace tetraeder;
 using namespace tetraeder::test;

@@ -1,7 +1,7 @@
 // JSON as the page's script reads it with JSON.parse: a string's escapes,
 // and objects and arrays put together in order.
 
-#include "app/web/json_text.h"
+#include "json_text.h"
 
 #include <gtest/gtest.h>
 

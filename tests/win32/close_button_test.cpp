@@ -2,7 +2,7 @@
 // the glyph first and 4 pixels before the caption; and the face it draws
 // for its state.
 
-#include "app/win32/close_button.h"
+#include "close_button.h"
 
 #include <gtest/gtest.h>
 #include <vssym32.h>

@@ -1,7 +1,7 @@
 // The form's controls in the Windows API: the kinds' styles and the control
 // font as the system makes it.
 
-#include "app/win32/form_controls.h"
+#include "form_controls.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // keeps no keyboard-cue state (WM_QUERYUISTATE always answers "shown") and
 // underlines access keys always, so only Windows itself shows them hidden.
 
-#include "app/win32/keyboard_cues.h"
+#include "keyboard_cues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Every row of the window's keyboard table, as the decision that the
 // subclassed field or button takes on one keyboard message.
 
-#include "app/win32/keyboard_rules.h"
+#include "keyboard_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "app/win32/form_controls.h"
+#include "form_controls.h"
 
 namespace tetraeder {
 namespace {

@@ -2,7 +2,7 @@
 // quarters of the work area's width and half its height, scroll bars
 // beyond that, the buttons at the bottom right, never cut off.
 
-#include "app/win32/long_text_dialog.h"
+#include "long_text_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The frame's place in the Windows API: the placement rule on RECTs, and
 // the frame around a client area.
 
-#include "app/win32/placement.h"
+#include "placement.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/win32/application_icon.h"
-#include "app/win32/close_glyph.h"
+#include "application_icon.h"
+#include "close_glyph.h"
 
 namespace tetraeder {
 namespace {

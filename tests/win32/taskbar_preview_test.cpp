@@ -1,7 +1,7 @@
 // The taskbar's picture of the main window: the size it is drawn at for
 // the size DWM asks for, and the bitmap DWM gets, scaled and opaque.
 
-#include "app/win32/taskbar_preview.h"
+#include "taskbar_preview.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,4 @@
+// The Windows window using POSIX: the include check must reject it.
+#include <windows.h>
+
+#include <unistd.h>
