@@ -1,15 +1,16 @@
 #include "app/qt/application.h"
 
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 
 #include "app/application_title.h"
-#include "app/qt/application_icon.h"
 #include "app/qt/clipboard_handover.h"
 #include "app/qt/error_dialog.h"
+#include "app/qt/icons.h"
 #include "app/qt/main_window.h"
-#include "app/qt/qt_translations.h"
 #include "app/reporting/reporter.h"
 
 namespace tetraeder {
@@ -115,6 +116,22 @@ void Application::EndProgram(int exitCode) {
   // error text to the desktop's clipboard manager.
   HandClipboardToManager();
   EndProgramNow(exitCode);
+}
+
+bool InstallQtTranslations(const QLocale& locale) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return false;
+  // A catalogue of a right-to-left language would mirror the whole window
+  // (Qt takes the direction from it); the form is laid out left to right.
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  auto* translator = new QTranslator(app);
+  if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(translator)) {
+    delete translator;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace tetraeder

@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/qt/icons.h"
 #include "app/qt/placement.h"
-#include "app/qt/raw_pixels.h"
 #include "app/qt/startup.h"
 #include "qt_test_support.h"
 

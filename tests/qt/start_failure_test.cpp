@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "app/qt/display_check.h"
 #include "app/qt/platform_start_guard.h"
+#include "app/qt/startup.h"
 
 using namespace tetraeder;
 

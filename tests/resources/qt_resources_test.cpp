@@ -13,7 +13,7 @@
 #include <QString>
 #include <string>
 
-#include "app/qt/raw_pixels.h"
+#include "app/qt/icons.h"
 
 namespace {
 
