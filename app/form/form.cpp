@@ -28,6 +28,16 @@ const FormControl& FormControlOf(int id) {
   return kFormControls[*index];
 }
 
+std::string_view FieldName(int fieldId) {
+  for (const FieldLabel& pair : kFieldLabels) {
+    if (pair.fieldId != fieldId) continue;
+    std::string_view text = FormControlOf(pair.labelId).text;
+    if (!text.empty() && text.back() == ':') text.remove_suffix(1);
+    return text;
+  }
+  throw std::out_of_range("the form has no field with a label of this id");
+}
+
 namespace {
 
 // The start of a span of `length` inside [areaStart, areaStart + areaLength)

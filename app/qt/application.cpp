@@ -1,16 +1,17 @@
 #include "application.h"
 
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 
 #include "app/application_title.h"
 #include "app/reporting/reporter.h"
-#include "application_icon.h"
 #include "clipboard_handover.h"
 #include "error_dialog.h"
+#include "icons.h"
 #include "main_window.h"
-#include "qt_translations.h"
 
 namespace tetraeder {
 namespace {
@@ -115,6 +116,22 @@ void Application::EndProgram(int exitCode) {
   // error text to the desktop's clipboard manager.
   HandClipboardToManager();
   EndProgramNow(exitCode);
+}
+
+bool InstallQtTranslations(const QLocale& locale) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return false;
+  // A catalogue of a right-to-left language would mirror the whole window
+  // (Qt takes the direction from it); the form is laid out left to right.
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  auto* translator = new QTranslator(app);
+  if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(translator)) {
+    delete translator;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace tetraeder

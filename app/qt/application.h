@@ -2,6 +2,7 @@
 #define TETRAEDER_APP_QT_APPLICATION_H
 
 #include <QApplication>
+#include <QLocale>
 #include <QString>
 #include <memory>
 #include <string>
@@ -61,6 +62,14 @@ class Application : public QApplication, private ReportHost {
   bool terminated_ = false;
   std::unique_ptr<TfMain> mainForm_;
 };
+
+// Qt's own texts (the fields' context menus) in the language of `locale`:
+// installs Qt's translation catalogue for it from Qt's translations folder
+// on the running application. The window's texts, "&Close" and the error
+// dialog's texts are the program's own and stay as they are; the window
+// stays left to right whatever the language. Returns whether a catalogue
+// was installed; without one Qt's texts stay English.
+bool InstallQtTranslations(const QLocale& locale);
 
 }  // namespace tetraeder
 

@@ -1,48 +1,54 @@
 #ifndef TETRAEDER_APP_QT_FORM_CONTROLS_H
 #define TETRAEDER_APP_QT_FORM_CONTROLS_H
 
-// The form's controls in Qt: the Designer form main_window.ui (held to the
-// shared form facts, app/form/form.h, by a test) and what its labels and fields
-// do on their own besides what it stores: the pixel-sized control font,
-// labels sized to their text, fields as high as their font, black text on
-// the yellow result fields, selections that stay hidden while the window is
-// inactive, and a place on the screen.
+// The form's controls in Qt, built in code from the shared form facts
+// (app/form/form.h), as the Windows window builds its own from the same
+// facts (app/win32/form_controls.cpp). The main window and the start-up
+// floor build their controls with this same code.
 
-#include <QColor>
-#include <QFont>
+#include <array>
+
+#include "app/form/form.h"
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
-
-namespace Ui {
-class TfMain;
-}
 
 namespace tetraeder {
 
-// Builds the form main_window.ui on `window`, gives its labels and fields
-// the set-up below and places the window's frame at its designed place on
-// the screen, or as near to it as keeps the whole window on the screen.
-void SetUpForm(Ui::TfMain& form, QWidget* window);
+// The eleven controls of the form under their names in the facts. A window
+// that derives from it has them as its own members.
+struct MainForm {
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLineEdit* e_eingabe = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLineEdit* e_vol = nullptr;
+  QLineEdit* e_seitenf = nullptr;
+  QLineEdit* e_oberf = nullptr;
+  QPushButton* b_berechne = nullptr;
+  QPushButton* BitBtn1 = nullptr;
 
-// The result fields' background.
-QColor ResultFieldColor();
+  // The same controls in the facts' order (kFormControls).
+  std::array<QWidget*, kFormControlCount> controls{};
 
-// The control font (or its metric twins, else a sans-serif face), regular,
-// not italic.
-QFont ControlFont();
-
-// Gives the label the control font and sizes it to its text, growing right
-// and down from its stored top left corner.
-void SetUpLabel(QLabel* label);
-
-// Black text on yellow in every colour group, whatever the palette.
-void SetUpResultField(QLineEdit* field);
-
-// Gives the field the control font, keeps its stored width, takes its height
-// from the font, and hides its selection while the window is inactive.
-void SetUpField(QLineEdit* field);
+  // Builds the form on `window`: its name, title and client size, then the
+  // controls in creation order, each with its object name (the facts'
+  // name), rectangle and text, a field's label as its buddy, the facts' tab
+  // order, and the fields' unlimited length. Labels and fields draw in the
+  // control font (or its metric twins, else a sans-serif face); a label
+  // takes the size of its text, growing right and down from its stored top
+  // left corner, a field the height of its font at its stored width; each
+  // field is named after its label (FieldName) and hides its selection while
+  // the window is inactive; the result fields are yellow with black text
+  // whatever the palette. The close button's click closes `window`. Last,
+  // the window's frame goes to its designed place on the screen, or as near
+  // to it as keeps the whole window on the screen.
+  void SetUpForm(QWidget* window);
+};
 
 }  // namespace tetraeder
 

@@ -2,14 +2,17 @@
 
 #include <QByteArray>
 #include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSize>
 #include <string>
 #include <string_view>
 
 #include "app/form/form.h"
+#include "app/form/key_rules.h"
 #include "app/reporting/reporter.h"
-#include "close_button.h"
-#include "form_controls.h"
-#include "keyboard_rules.h"
+#include "icons.h"
+#include "key_events.h"
 
 namespace tetraeder {
 
@@ -25,13 +28,15 @@ void ShowText(QLineEdit* field, const std::string& text) {
 
 }  // namespace
 
-TfMain::TfMain(QWidget* parent) : QWidget(parent) {
+TfMain::TfMain(QWidget* parent) : QWidget(parent), rules_(std::make_unique<KeyRules>()) {
   // Reachable while the form is being built.
   fMain = this;
-  SetUpForm(*this, this);
-  MakeCloseButton(BitBtn1);
-  keyboard_ = new KeyboardRules({e_eingabe, e_vol, e_seitenf, e_oberf}, {b_berechne, BitBtn1},
-                                BitBtn1, this);
+  SetUpForm(this);
+  // Qt draws the glyph left of the caption, 4 pixels apart, and centres the
+  // two together.
+  BitBtn1->setIcon(CloseGlyph());
+  BitBtn1->setIconSize(QSize(16, 16));
+  keyEvents_ = std::make_unique<KeyEvents>(*rules_, controls);
   connect(b_berechne, &QPushButton::clicked, this,
           [this] { GuardedCall([this] { b_berechneClick(); }); });
 }
@@ -39,6 +44,8 @@ TfMain::TfMain(QWidget* parent) : QWidget(parent) {
 TfMain::~TfMain() {
   if (fMain == this) fMain = nullptr;
 }
+
+bool TfMain::AutoSelected(int fieldId) const { return rules_->AutoSelected(fieldId); }
 
 void TfMain::b_berechneClick() {
   const QByteArray t = e_eingabe->text().toUtf8();

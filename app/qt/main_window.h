@@ -2,21 +2,25 @@
 #define TETRAEDER_APP_QT_MAIN_WINDOW_H
 
 #include <QWidget>
+#include <memory>
 
-#include "ui_main_window.h"
+#include "form_controls.h"
 
 class QCloseEvent;
 
 namespace tetraeder {
 
-class KeyboardRules;
+class KeyEvents;
+class KeyRules;
 
-// The calculator window. Its controls are the fields of the form
-// main_window.ui: BitBtn1, b_berechne, e_eingabe, e_vol, e_seitenf,
+// The calculator window. Its controls are the form's (MainForm), built from
+// the shared form facts: BitBtn1, b_berechne, e_eingabe, e_vol, e_seitenf,
 // e_oberf, Label1 to Label5. All sit at fixed pixel positions; resizing the
 // window moves none of them. The form is the window's own: code outside it
-// finds a control by its object name, the control's name in the form.
-class TfMain : public QWidget, private Ui::TfMain {
+// finds a control by its object name, the control's name in the facts. The
+// close button shows the door glyph left of its caption; keys, focus and
+// clicks follow the window's rules (KeyRules).
+class TfMain : public QWidget, private MainForm {
   Q_OBJECT
 
  public:
@@ -29,7 +33,9 @@ class TfMain : public QWidget, private Ui::TfMain {
   // leaves every field as it was.
   void b_berechneClick();
 
-  KeyboardRules* Keyboard() const { return keyboard_; }
+  // Whether the field (by its id) has selected its whole text by the
+  // window's rules since it last got the focus (KeyRules::AutoSelected).
+  bool AutoSelected(int fieldId) const;
 
  Q_SIGNALS:
   // The window has closed (close button, close box, Alt+F4).
@@ -39,7 +45,10 @@ class TfMain : public QWidget, private Ui::TfMain {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  KeyboardRules* keyboard_;
+  // The window's keyboard, focus and mouse rules, and the filter that
+  // carries Qt's events to them (it goes first).
+  std::unique_ptr<KeyRules> rules_;
+  std::unique_ptr<KeyEvents> keyEvents_;
 };
 
 // The one main window while it exists.

@@ -1,12 +1,12 @@
 #include "startup.h"
 
 #include <QTimer>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
 #include "app/startup.h"
 #include "application.h"
-#include "display_check.h"
 #include "platform_start_guard.h"
 #include "termination_signals.h"
 
@@ -59,6 +59,20 @@ class QtStartup : public StartupSteps {
 };
 
 }  // namespace
+
+std::optional<std::string> MissingDisplayReason(const EnvironmentReader& getenv) {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* value = getenv(name);
+    if (value != nullptr && *value != '\0') return std::nullopt;
+  }
+  return std::string(
+      "no display available: neither DISPLAY nor WAYLAND_DISPLAY is set "
+      "(and QT_QPA_PLATFORM names no platform)");
+}
+
+std::optional<std::string> MissingDisplayReason() {
+  return MissingDisplayReason([](const char* name) { return std::getenv(name); });
+}
 
 int RunProgram(int argc, char** argv, const std::function<void()>& whenRunning) {
   return RunProgram(argc, argv, whenRunning, {});

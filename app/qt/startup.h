@@ -2,6 +2,8 @@
 #define TETRAEDER_APP_QT_STARTUP_H
 
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace tetraeder {
 
@@ -18,6 +20,16 @@ int RunProgram(int argc, char** argv, const std::function<void()>& whenRunning =
 // created, and may throw. The program itself never calls this.
 int RunProgram(int argc, char** argv, const std::function<void()>& whenRunning,
                const std::function<void()>& beforeMainForm);
+
+// Reads an environment variable: its value, or nullptr when it is not set.
+using EnvironmentReader = std::function<const char*(const char*)>;
+
+// The one-line reason why no window can be opened, or nothing when a
+// display is named: DISPLAY or WAYLAND_DISPLAY, or a platform chosen with
+// QT_QPA_PLATFORM. Empty values count as not set. The start checks it
+// before Qt tries to open a display.
+std::optional<std::string> MissingDisplayReason(const EnvironmentReader& getenv);
+std::optional<std::string> MissingDisplayReason();
 
 }  // namespace tetraeder
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "keyboard_rules.h"
+#include "app/form/form.h"
 #include "numtext/numtext.h"
 #include "qt_test_support.h"
 #include "support/scoped_format_settings.h"
@@ -295,7 +295,7 @@ class KeyboardTest : public QObject {
     Key(w.get(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(Focused(), QStringLiteral("e_vol"));
     QCOMPARE(form.e_vol->selectedText(), QStringLiteral("12345"));
-    QVERIFY(w->Keyboard()->AutoSelected(form.e_vol));
+    QVERIFY(w->AutoSelected(kIdVol));
   }
 
   void windowActivationSelectsWholeText() {
@@ -333,7 +333,7 @@ class KeyboardTest : public QObject {
 
     // Leaving the field clears its auto-select: the next click selects again.
     Key(w.get(), Qt::Key_Tab);
-    QVERIFY(!w->Keyboard()->AutoSelected(form.e_oberf));
+    QVERIFY(!w->AutoSelected(kIdOberf));
     QTest::mouseClick(form.e_oberf, Qt::LeftButton, {}, inside);
     QCOMPARE(form.e_oberf->selectedText(), QStringLiteral("173.21"));
   }
@@ -345,7 +345,7 @@ class KeyboardTest : public QObject {
     QTest::mouseMove(form.e_vol, outside);
     QTest::mouseRelease(form.e_vol, Qt::LeftButton, {}, outside);
     QCOMPARE(Focused(), QStringLiteral("e_vol"));
-    QVERIFY(!w->Keyboard()->AutoSelected(form.e_vol));
+    QVERIFY(!w->AutoSelected(kIdVol));
   }
 
   void closingAPopupMenuKeepsTheSelection() {
@@ -369,7 +369,7 @@ class KeyboardTest : public QObject {
     QCOMPARE(form.e_eingabe->selectedText(), QStringLiteral("10"));
     Key(w.get(), Qt::Key_Tab);
     QTest::mouseClick(form.e_eingabe, Qt::MiddleButton);
-    QVERIFY(!w->Keyboard()->AutoSelected(form.e_eingabe));
+    QVERIFY(!w->AutoSelected(kIdEingabe));
   }
 };
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "app/application_title.h"
-#include "application_icon.h"
+#include "icons.h"
 #include "numtext/numtext.h"
 #include "qt_test_support.h"
 #include "support/scoped_format_settings.h"

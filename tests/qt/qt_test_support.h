@@ -72,7 +72,7 @@ ErrorDialog* VisibleErrorDialog();
 TfMain* ShowMainWindow();
 
 // The main window's controls. The window keeps its form to itself; a test
-// finds each control by its name in the form (main_window.ui), as the
+// finds each control by its name in the form facts (app/form/form.h), as the
 // window's own tools (screen readers, the style) see it.
 struct WindowControls {
   QLabel* Label1;

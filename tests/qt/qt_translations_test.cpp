@@ -3,8 +3,6 @@
 // program's own texts ("&Close", the error dialog's) and the window's
 // left-to-right layout stay as they are.
 
-#include "qt_translations.h"
-
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -12,6 +10,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "application.h"
 #include "qt_test_support.h"
 
 using namespace tetraeder;

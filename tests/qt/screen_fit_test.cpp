@@ -15,9 +15,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "icons.h"
 #include "placement.h"
 #include "qt_test_support.h"
-#include "raw_pixels.h"
 #include "startup.h"
 
 using namespace tetraeder;

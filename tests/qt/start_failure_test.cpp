@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "display_check.h"
 #include "platform_start_guard.h"
+#include "startup.h"
 
 using namespace tetraeder;
 

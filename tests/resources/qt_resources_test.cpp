@@ -13,7 +13,7 @@
 #include <QString>
 #include <string>
 
-#include "raw_pixels.h"
+#include "icons.h"
 
 namespace {
 

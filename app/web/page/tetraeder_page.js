@@ -174,7 +174,7 @@
     return order;
   }
 
-  // The keys, as on the desktop (app/qt/keyboard_rules.h).
+  // The keys, as on the desktop (app/form/key_rules.h).
   function keyRules() {
     let enterDownOn = null;
     const autoSelected = new Set();

@@ -57,6 +57,16 @@ TEST(Form, EachFieldHasItsOwnLabelBesideIt) {
   }
 }
 
+// A screen reader names each field after its label, without the colon.
+TEST(Form, EachFieldIsNamedAfterItsLabelWithoutTheColon) {
+  EXPECT_EQ(FieldName(kIdEingabe), "Eingabe der Kantenlänge");
+  EXPECT_EQ(FieldName(kIdVol), "Volumen");
+  EXPECT_EQ(FieldName(kIdSeitenf), "Seitenfläche");
+  EXPECT_EQ(FieldName(kIdOberf), "Oberfläche");
+  EXPECT_THROW(FieldName(kIdLabel3), std::out_of_range);
+  EXPECT_THROW(FieldName(kIdBerechne), std::out_of_range);
+}
+
 TEST(Form, ControlIdsAreUniqueAndFound) {
   for (std::size_t i = 0; i < kFormControls.size(); ++i) {
     SCOPED_TRACE(kFormControls[i].name);

@@ -23,6 +23,8 @@
 namespace tetraeder {
 
 inline constexpr std::string_view kFormTitle = "Tetraeder";
+// The form's own name: the window's object name in Qt.
+inline constexpr std::string_view kFormName = "TfMain";
 // The outer frame's top left corner on the screen, and the client area.
 inline constexpr int kFormLeft = 567;
 inline constexpr int kFormTop = 309;
@@ -118,6 +120,11 @@ inline constexpr std::array<FieldLabel, 4> kFieldLabels{{
     {kIdSeitenf, kIdLabel4},
     {kIdOberf, kIdLabel5},
 }};
+
+// The name a field goes by for screen readers: its label's text without
+// the colon at its end ("Volumen:" -> "Volumen"). The field must be one of
+// kFieldLabels.
+std::string_view FieldName(int fieldId);
 
 // The ids of the controls that take the focus, in tab order.
 std::array<int, kTabStopCount> TabOrderIds();
