@@ -224,7 +224,7 @@
     writeCaption(okButton, facts.okButton);
     writeCaption(cancelButton, facts.cancelButton);
     const okKey = facts.okButton.key.toLowerCase();
-    okButton.setAttribute("aria-keyshortcuts", okKey.toUpperCase());
+    okButton.setAttribute("aria-keyshortcuts", facts.okButton.key.toUpperCase());
 
     function answer(isOk) {
       dialog.close();
