@@ -56,14 +56,28 @@ std::optional<Response> CommonInput(const Input& input) {
 
 }  // namespace
 
-char32_t AccessKeyOf(std::string_view caption) {
-  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    ++i;
-    if (caption[i] == '&') continue;
-    return AsciiLower(utf8::DecodeFirst(caption.substr(i)).character);
+CaptionParts SplitCaption(std::string_view caption) {
+  CaptionParts parts;
+  std::string* drawn = &parts.before;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) {
+      ++i;
+      if (caption[i] != '&' && parts.key.empty()) {
+        const std::size_t size = utf8::DecodeFirst(caption.substr(i)).size;
+        parts.key = caption.substr(i, size);
+        i += size - 1;
+        drawn = &parts.after;
+        continue;
+      }
+    }
+    *drawn += caption[i];
   }
-  return 0;
+  return parts;
+}
+
+char32_t AccessKeyOf(std::string_view caption) {
+  const std::string key = SplitCaption(caption).key;
+  return key.empty() ? 0 : AsciiLower(utf8::DecodeFirst(key).character);
 }
 
 int NextInTabOrder(int id, bool forward) {

@@ -3,7 +3,9 @@
 
 // The application object of the page: the start-up steps of the shared
 // sequence (app/startup.h) and the reporter's host (app/reporting/reporter.h)
-// done the browser's way, and the page's events handed to the shared code.
+// done the browser's way, and the page's events handed to the shared code:
+// the clicks to the window's actions, the keys, the focus and the pointer
+// to the window's rules (app/form/key_rules.h).
 //
 // The browser runs its own event loop, so Run shows the window and
 // returns; and a page cannot wait for the user inside a call, so the error
@@ -17,11 +19,27 @@
 #include <string_view>
 
 #include "app/form/form.h"
+#include "app/form/key_rules.h"
 #include "app/reporting/reporter.h"
 #include "app/startup.h"
 #include "page.h"
 
 namespace tetraeder::web {
+
+// A key event of the page as the browser's KeyboardEvent reports it.
+struct PageKeyEvent {
+  // keyup, else keydown.
+  bool up = false;
+  // KeyboardEvent.key: the character for a key that types one ("c", "C",
+  // " ", "ä"), else the key's name ("Enter", "ArrowLeft", "Shift").
+  std::string_view key;
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+  // The Command key of a Mac, the Windows key elsewhere.
+  bool meta = false;
+  bool repeat = false;
+};
 
 class WebApplication final : public StartupSteps, public ReportHost {
  public:
@@ -52,8 +70,27 @@ class WebApplication final : public StartupSteps, public ReportHost {
   // The user's answer in the error dialog.
   void ErrorDialogAnswered(bool ok);
 
+  // The page's key, focus and pointer events on the form's control
+  // `controlId` (any other number: on none of them, as on the page's body),
+  // decided by the window's rules. The answer names what the page does:
+  // "default" (the browser's own handling and nothing else), "swallow"
+  // (nothing), "select" (the field's whole text selected), "press" (the
+  // control clicked) or "pressClose" (the close button clicked). For any
+  // answer but "default" to a key event the browser's own handling of the
+  // key is prevented.
+  const char* KeyEvent(int controlId, const PageKeyEvent& event);
+  // The control got the focus (`in`) or lost it; `byPointerPress`: the
+  // focus came with a pointer's press.
+  const char* FocusEvent(int controlId, bool in, bool byPointerPress);
+  // A pointer's button came up after a press on the control, over it
+  // (`inside`) or elsewhere; `primaryButton`: the left mouse button, a
+  // touch or a pen's tip.
+  const char* PointerUpEvent(int controlId, bool inside, bool primaryButton);
+
  private:
   Page page_;
+  // The window's one set of rules; it remembers what its inputs left.
+  KeyRules keyRules_;
   std::optional<ErrorReporter> reporter_;
   bool initialized_ = false;
   bool endRequested_ = false;

@@ -33,6 +33,8 @@
   // The composed error text that Ctrl+C copies while the dialog is open.
   let copiedText = "";
   const controls = new Map();
+  // The form's id of each control's element.
+  const formIds = new Map();
   let closeButton = null;
 
   function showStatus(text) {
@@ -52,38 +54,15 @@
     }
   }
 
-  // "&Close" -> text "Close", access key "c"; "&&" is an ampersand.
-  function accessKeyText(text) {
-    let shown = "";
-    let key = null;
-    let keyIndex = -1;
-    for (let i = 0; i < text.length; ++i) {
-      if (text[i] === "&" && i + 1 < text.length) {
-        ++i;
-        if (text[i] !== "&" && key === null) {
-          key = text[i].toLowerCase();
-          keyIndex = shown.length;
-        }
-      }
-      shown += text[i];
-    }
-    return { shown, key, keyIndex };
-  }
-
-  // The caption into `element`, its access key underlined.
-  function writeCaption(element, text) {
-    const caption = accessKeyText(text);
-    element.textContent = "";
-    if (caption.key === null) {
-      element.append(caption.shown);
-    } else {
-      const key = document.createElement("span");
-      key.className = "access-key";
-      key.textContent = caption.shown[caption.keyIndex];
-      element.append(caption.shown.slice(0, caption.keyIndex), key,
-                     caption.shown.slice(caption.keyIndex + 1));
-    }
-    return caption;
+  // A caption into `element` as the program splits it (app/web/page_json.h),
+  // its access key underlined.
+  function writeCaption(element, caption) {
+    element.textContent = caption.before;
+    if (caption.key === "") return;
+    const key = document.createElement("span");
+    key.className = "access-key";
+    key.textContent = caption.key;
+    element.append(key, caption.after);
   }
 
   // A control at its rectangle; a label, as on the desktop, as wide as its
@@ -106,7 +85,7 @@
       const field = labelOf.get(control.name);
       element = document.createElement(field ? "label" : "h1");
       if (field) element.htmlFor = field;
-      writeCaption(element, control.text);
+      writeCaption(element, control.caption);
       element.style.lineHeight = `${control.height}px`;
     } else if (control.kind === "field") {
       element = document.createElement("input");
@@ -131,12 +110,11 @@
         glyph.srcset = "btn_close.png 1x, btn_close_32.png 2x";
         glyph.alt = "";
         const text = document.createElement("span");
-        const caption = writeCaption(text, control.text);
+        writeCaption(text, control.caption);
         element.append(glyph, text);
-        element.setAttribute("aria-keyshortcuts", `Alt+${caption.key.toUpperCase()}`);
-        element.dataset.accessKey = caption.key;
+        element.setAttribute("aria-keyshortcuts", `Alt+${control.caption.key.toUpperCase()}`);
       } else {
-        writeCaption(element, control.text);
+        writeCaption(element, control.caption);
       }
     }
     element.id = control.name;
@@ -174,80 +152,64 @@
     return order;
   }
 
-  // The keys, as on the desktop (app/form/key_rules.h).
-  function keyRules() {
-    let enterDownOn = null;
-    const autoSelected = new Set();
-    let pointerFocus = false;
+  // The window's keys, its focus and the pointer's releases, as the
+  // program's rules decide them (app/web/web_application.h): the page tells
+  // the event and does what the answer names. The close button's access key
+  // acts wherever the focus is, so the keys are the document's; the error
+  // dialog's keys are its own (dialogRules).
+  function windowEvents() {
+    // The control's element that is `element` or holds it, or null.
+    function controlOf(element) {
+      for (let at = element; at && at !== windowArea; at = at.parentElement) {
+        if (formIds.has(at)) return at;
+      }
+      return null;
+    }
+    // The event on `control` to the program (by the control's form id),
+    // and its answer carried out.
+    function forward(event, control, call) {
+      if (ended) return;
+      const answer = callProgram(() => call(formIds.get(control)));
+      if (answer === undefined) return;
+      if (answer !== "default" && event.type.startsWith("key")) event.preventDefault();
+      if (answer === "select") control.select();
+      else if (answer === "press") control.click();
+      else if (answer === "pressClose") closeButton.click();
+    }
 
-    windowArea.addEventListener("pointerdown", () => {
-      pointerFocus = true;
+    let pointerPress = false;
+    // Where the pointer's press went down, until its release.
+    let pressedOn = null;
+    windowArea.addEventListener("pointerdown", (event) => {
+      pointerPress = true;
+      pressedOn = event.target;
     }, true);
     windowArea.addEventListener("focusin", (event) => {
-      const target = event.target;
-      if (target instanceof HTMLInputElement) {
-        autoSelected.delete(target);
-        // Focus by the keyboard selects the whole text.
-        if (!pointerFocus) {
-          target.select();
-          autoSelected.add(target);
-        }
-      }
-      pointerFocus = false;
+      const byPointerPress = pointerPress;
+      pointerPress = false;
+      forward(event, controlOf(event.target), (id) => program.focusEvent(id, true, byPointerPress));
     });
     windowArea.addEventListener("focusout", (event) => {
-      if (event.target === enterDownOn) enterDownOn = null;
+      forward(event, controlOf(event.target), (id) => program.focusEvent(id, false, false));
     });
-    // A click in a field that has not selected all since it got the focus.
-    windowArea.addEventListener("pointerup", (event) => {
-      const target = event.target;
-      if (target instanceof HTMLInputElement && event.button === 0 &&
-          !autoSelected.has(target)) {
-        target.select();
-        autoSelected.add(target);
-      }
+    // The release belongs to the control the press went down on, over it or
+    // not, as a window's mouse capture has it.
+    document.addEventListener("pointerup", (event) => {
+      if (pressedOn === null) return;
+      const pressed = controlOf(pressedOn);
+      pressedOn = null;
+      const inside = controlOf(event.target) === pressed;
+      forward(event, pressed, (id) => program.pointerUp(id, inside, event.button === 0));
     });
-    windowArea.addEventListener("keydown", (event) => {
-      const target = event.target;
-      const enter = event.key === "Enter";
-      if (target instanceof HTMLInputElement) {
-        // Enter in a field: nothing goes in; on release the text is selected.
-        if (enter) event.preventDefault();
-        return;
-      }
-      if (!(target instanceof HTMLButtonElement)) return;
-      if (enter) {
-        // Pressed when the key comes up on the button it went down on.
-        event.preventDefault();
-        if (!event.repeat) enterDownOn = target;
-        return;
-      }
-      if (event.key.toLowerCase() === closeButton.dataset.accessKey && !event.altKey &&
-          !event.ctrlKey && !event.metaKey) {
-        event.preventDefault();
-        closeButton.click();
-      }
+    document.addEventListener("pointercancel", () => {
+      pressedOn = null;
     });
-    windowArea.addEventListener("keyup", (event) => {
-      if (event.key !== "Enter") return;
-      const target = event.target;
-      if (target instanceof HTMLInputElement) {
-        target.select();
-        autoSelected.add(target);
-      } else if (target instanceof HTMLButtonElement && target === enterDownOn) {
-        enterDownOn = null;
-        target.click();
-      }
-    });
-    // The close button's access key with Alt, wherever the focus is.
-    document.addEventListener("keydown", (event) => {
-      if (ended || dialog.open || windowArea.hidden) return;
-      if (event.altKey && !event.ctrlKey && !event.metaKey &&
-          event.key.toLowerCase() === closeButton.dataset.accessKey) {
-        event.preventDefault();
-        closeButton.click();
-      }
-    });
+    for (const type of ["keydown", "keyup"]) {
+      document.addEventListener(type, (event) => {
+        if (dialog.open || windowArea.hidden) return;
+        forward(event, controlOf(event.target), (id) => program.keyEvent(id, event));
+      });
+    }
   }
 
   function berechne() {
@@ -259,9 +221,10 @@
   }
 
   function dialogRules(facts) {
-    const ok = writeCaption(okButton, facts.okCaption);
-    writeCaption(cancelButton, facts.cancelCaption);
-    okButton.setAttribute("aria-keyshortcuts", ok.key.toUpperCase());
+    writeCaption(okButton, facts.okButton);
+    writeCaption(cancelButton, facts.cancelButton);
+    const okKey = facts.okButton.key.toLowerCase();
+    okButton.setAttribute("aria-keyshortcuts", facts.okButton.key.toUpperCase());
 
     function answer(isOk) {
       dialog.close();
@@ -279,7 +242,7 @@
       const plain = !event.altKey && !event.ctrlKey && !event.metaKey;
       // OK's access key, with or without Alt; Enter is OK unless Cancel has
       // the focus.
-      if ((event.key.toLowerCase() === ok.key && !event.ctrlKey && !event.metaKey) ||
+      if ((event.key.toLowerCase() === okKey && !event.ctrlKey && !event.metaKey) ||
           (event.key === "Enter" && plain && document.activeElement !== cancelButton)) {
         event.preventDefault();
         answer(true);
@@ -312,6 +275,7 @@
           first = false;
         }
         controls.set(control.name, element);
+        formIds.set(element, control.id);
         if (control.kind === "closeButton") closeButton = element;
         windowArea.append(element);
       }
@@ -322,7 +286,7 @@
           element.addEventListener("click", () => callProgram(() => program.BitBtn1Click()));
         }
       }
-      keyRules();
+      windowEvents();
       dialogRules(facts);
       // The browser reports the page's width after each layout that changes
       // it, the first one included, before it paints: no layout is forced

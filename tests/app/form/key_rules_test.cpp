@@ -299,5 +299,34 @@ TEST(AccessKeyOf, TheLetterAfterTheFirstSingleAmpersand) {
   EXPECT_EQ(AccessKeyOf("trailing&"), 0u);
 }
 
+struct CaptionCase {
+  const char* caption;
+  CaptionParts parts;
+};
+
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << '"' << c.caption << '"'; }
+
+class SplitCaptions : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(SplitCaptions, DrawTheAccessKeyApartAndTheAmpersandsAsWritten) {
+  const CaptionParts parts = SplitCaption(GetParam().caption);
+  EXPECT_EQ(parts.before, GetParam().parts.before);
+  EXPECT_EQ(parts.key, GetParam().parts.key);
+  EXPECT_EQ(parts.after, GetParam().parts.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, SplitCaptions,
+                         ::testing::Values(CaptionCase{"&Close", {"", "C", "lose"}},
+                                           CaptionCase{"&OK", {"", "O", "K"}},
+                                           CaptionCase{"Cancel", {"Cancel", "", ""}},
+                                           CaptionCase{"", {"", "", ""}},
+                                           // Only the first single ampersand marks the key; a later
+                                           // one is left out, a doubled one is drawn as one.
+                                           CaptionCase{"A && B &x &y", {"A & B ", "x", " y"}},
+                                           CaptionCase{"&&&x", {"&", "x", ""}},
+                                           // The key is a whole character, not a byte of it.
+                                           CaptionCase{"&\u00D6ffnen", {"", "\u00D6", "ffnen"}},
+                                           CaptionCase{"trailing&", {"trailing&", "", ""}}));
+
 }  // namespace
 }  // namespace tetraeder

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "app/form/form.h"
@@ -96,8 +97,21 @@ enum class Response {
   kPressClose,     // the close button pressed (its access key)
 };
 
-// The access key of a caption: the letter after its first single "&",
-// lower-case ("&Close" -> 'c'); 0 when it has none ("&&" is an ampersand).
+// A caption as it is drawn where the toolkit does not draw access keys
+// itself (the page): the text before the access key, the access key's
+// letter as written, and the text after it. The access key is the letter
+// after the first single "&"; each "&&" is drawn as an ampersand and every
+// other single "&" is left out ("&Close" -> "", "C", "lose"). Without an
+// access key the whole text is `before`.
+struct CaptionParts {
+  std::string before;
+  std::string key;
+  std::string after;
+};
+CaptionParts SplitCaption(std::string_view caption);
+
+// The access key of a caption: SplitCaption's key, lower-case ("&Close" ->
+// 'c'); 0 when it has none.
 char32_t AccessKeyOf(std::string_view caption);
 
 // The control id that follows `id` in the tab order (`forward`) or precedes

@@ -1,15 +1,13 @@
-#include "form_facts.h"
+#include "page_json.h"
 
-#include <string>
-#include <vector>
-
-#include "app/form/form.h"
+#include "app/form/key_rules.h"
 #include "app/reporting/dialog_text.h"
-#include "json_text.h"
 
 namespace tetraeder::web {
 
 namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
 
 std::string Number(int value) { return std::to_string(value); }
 
@@ -29,12 +27,23 @@ const char* KindName(ControlKind kind) {
   return "label";
 }
 
+// A caption as the page draws it: {before, key, after}.
+std::string Caption(std::string_view text) {
+  const CaptionParts parts = SplitCaption(text);
+  return JsonObject({
+      {"before", JsonString(parts.before)},
+      {"key", JsonString(parts.key)},
+      {"after", JsonString(parts.after)},
+  });
+}
+
 std::string Control(const FormControl& entry) {
   return JsonObject({
       {"name", JsonString(entry.name)},
       {"id", Number(entry.id)},
       {"kind", JsonString(KindName(entry.kind))},
       {"text", JsonString(entry.text)},
+      {"caption", entry.kind == ControlKind::kField ? "null" : Caption(entry.text)},
       {"left", Number(entry.left)},
       {"top", Number(entry.top)},
       {"width", Number(entry.width)},
@@ -70,7 +79,59 @@ std::string FormFactsJson() {
       {"fieldLabels", JsonArray(labels)},
       {"okCaption", JsonString(kOkButtonCaption)},
       {"cancelCaption", JsonString(kCancelButtonCaption)},
+      {"okButton", Caption(kOkButtonCaption)},
+      {"cancelButton", Caption(kCancelButtonCaption)},
   });
+}
+
+std::string ResultTextsJson(const ResultTexts& results) {
+  return JsonObject({
+      {"vol", JsonString(results.vol)},
+      {"seitenf", JsonString(results.seitenf)},
+      {"oberf", JsonString(results.oberf)},
+  });
+}
+
+std::string JsonString(std::string_view text) {
+  std::string json = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += c;
+    } else if (byte < 0x20) {
+      // \u00XX: the control characters may not stand in a string as they are.
+      json += "\\u00";
+      json += kHexDigits[byte >> 4];
+      json += kHexDigits[byte & 0xf];
+    } else {
+      json += c;
+    }
+  }
+  json += '"';
+  return json;
+}
+
+std::string JsonObject(std::initializer_list<std::pair<std::string_view, std::string>> members) {
+  std::string json = "{";
+  for (const auto& [name, value] : members) {
+    if (json.size() > 1) json += ',';
+    json += JsonString(name);
+    json += ':';
+    json += value;
+  }
+  json += '}';
+  return json;
+}
+
+std::string JsonArray(const std::vector<std::string>& items) {
+  std::string json = "[";
+  for (const std::string& item : items) {
+    if (json.size() > 1) json += ',';
+    json += item;
+  }
+  json += ']';
+  return json;
 }
 
 }  // namespace tetraeder::web

@@ -1,7 +1,8 @@
-// JSON as the page's script reads it with JSON.parse: a string's escapes,
-// and objects and arrays put together in order.
+// The JSON writer, as the page's script reads what it writes with
+// JSON.parse: a string's escapes, and objects and arrays put together in
+// order.
 
-#include "json_text.h"
+#include "page_json.h"
 
 #include <gtest/gtest.h>
 
