@@ -4,8 +4,8 @@
 
 #include "app/form/form.h"
 #include "app/reporting/reporter.h"
-#include "app/win32/common_controls.h"
 #include "app/win32/keyboard_cues.h"
+#include "app/win32/system_libraries.h"
 
 namespace tetraeder {
 

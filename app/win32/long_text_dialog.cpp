@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "app/reporting/dialog_text.h"
-#include "app/win32/dialog_owner.h"
+#include "app/win32/error_dialog.h"
 #include "app/win32/form_controls.h"
-#include "app/win32/placement.h"
-#include "app/win32/system_colors.h"
+#include "app/win32/window.h"
 #include "encoding/encoding.h"
 
 namespace tetraeder {

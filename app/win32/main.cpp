@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "app/win32/startup.h"
+#include "app/win32/application.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   return tetraeder::RunProgram(instance);

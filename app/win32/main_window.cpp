@@ -6,10 +6,8 @@
 
 #include "app/form/form.h"
 #include "app/win32/application.h"
-#include "app/win32/close_button.h"
 #include "app/win32/control_subclass.h"
 #include "app/win32/keyboard_cues.h"
-#include "app/win32/system_colors.h"
 #include "app/win32/taskbar_preview.h"
 #include "encoding/encoding.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "app/form/key_rules.h"
-#include "app/win32/close_glyph.h"
+#include "app/win32/close_button.h"
 #include "app/win32/form_controls.h"
 #include "app/win32/window.h"
 

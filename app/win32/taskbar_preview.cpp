@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/win32/dwm_functions.h"
+#include "app/win32/system_libraries.h"
 
 namespace tetraeder {
 

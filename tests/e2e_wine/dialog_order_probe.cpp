@@ -23,8 +23,8 @@
 #include <string>
 
 #include "app/reporting/reporter.h"
-#include "app/win32/common_controls.h"
 #include "app/win32/error_dialog.h"
+#include "app/win32/system_libraries.h"
 
 namespace {
 

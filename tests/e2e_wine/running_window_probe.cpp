@@ -42,10 +42,9 @@
 
 #include "app/form/form.h"
 #include "app/win32/application.h"
-#include "app/win32/dwm_functions.h"
 #include "app/win32/long_text_dialog.h"
 #include "app/win32/main_window.h"
-#include "app/win32/startup.h"
+#include "app/win32/system_libraries.h"
 #include "app/win32/taskbar_preview.h"
 #include "encoding/encoding.h"
 

@@ -18,7 +18,6 @@
 #include "app/form/form.h"
 #include "app/win32/application.h"
 #include "app/win32/main_window.h"
-#include "app/win32/startup.h"
 
 namespace {
 

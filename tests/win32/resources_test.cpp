@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/win32/application_icon.h"
-#include "app/win32/close_glyph.h"
+#include "app/win32/close_button.h"
+#include "app/win32/window.h"
 
 namespace tetraeder {
 namespace {
