@@ -1,12 +1,17 @@
 #include "application.h"
 
+#include <memory>
+#include <stdexcept>
+#include <string>
+
 #include "app/application_title.h"
+#include "app/reporting/dialog_text.h"
 #include "app/reporting/reporter.h"
-#include "common_controls.h"
+#include "app/startup.h"
 #include "encoding/encoding.h"
 #include "error_dialog.h"
 #include "main_window.h"
-#include "message_loop.h"
+#include "system_libraries.h"
 #include "taskbar_preview.h"
 
 namespace tetraeder {
@@ -17,6 +22,53 @@ Application* instance = nullptr;
 
 // Shows the application's window, and with it the taskbar entry.
 constexpr UINT kShowTaskbarEntry = WM_APP + 1;
+
+// One pass: false once WM_QUIT has arrived.
+bool Pass() {
+  MSG message{};
+  const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+  if (got == 0) return false;
+  if (got == -1) throw std::runtime_error("cannot take the next window message");
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+  return true;
+}
+
+// Takes and dispatches the thread's messages until WM_QUIT, waiting without
+// using the processor while none is pending. An error that escapes a pass
+// of the loop goes to ReportError, and the loop goes on. (Errors inside a
+// message's delivery are caught by the window procedures themselves.)
+void RunMessageLoop() {
+  // A pass that ended in a reported error counts as one that goes on.
+  while (GuardedCall(Pass, true)) {
+  }
+}
+
+// The Windows API's part of the start-up sequence.
+class Win32Startup : public StartupSteps {
+ public:
+  explicit Win32Startup(HINSTANCE instance) : instance_(instance) {}
+
+  void CreateApplication() override { app_ = std::make_unique<Application>(instance_); }
+  void InitializeApplication() override { app_->Initialize(); }
+  bool ApplicationInitialized() const override { return app_ && app_->Initialized(); }
+  void CreateMainForm() override { app_->CreateMainForm(); }
+  int Run() override { return app_->Run(); }
+
+  // A windowed program has no console for the diagnostic line: the same
+  // words in a plain message box, which Ctrl+C copies as the error
+  // dialog's text is copied.
+  void ShowStartupFailure(std::string_view line) override {
+    const std::wstring title = Utf8ToWide(ErrorDialogTitle(ApplicationTitle()));
+    const std::wstring text = Utf8ToWide(line);
+    const CopyKeyForText copyKey(text);
+    MessageBoxW(nullptr, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+  }
+
+ private:
+  HINSTANCE instance_;
+  std::unique_ptr<Application> app_;
+};
 
 }  // namespace
 
@@ -119,5 +171,11 @@ DialogAnswer Application::RunErrorDialog(const std::string& title, const std::st
 }
 
 void Application::EndProgram(int exitCode) { EndProgramNow(exitCode); }
+
+int RunProgram(HINSTANCE instance) {
+  LoadDllsFromTheSystemFolderOnly();
+  Win32Startup toolkit(instance);
+  return RunStartup(toolkit);
+}
 
 }  // namespace tetraeder

@@ -68,6 +68,14 @@ class Application : public Window, private ReportHost {
   std::unique_ptr<TfMain> mainForm_;
 };
 
+// The whole program in the Windows API: DLLs from the system folder only
+// (system_libraries.h), the start-up sequence (app/startup.h) with the
+// Windows steps, which create and run the application object, then the
+// message loop until the window closes. Returns the exit code
+// (app/reporting/reporter.h): the normal one at the normal end, the
+// start-up failure code when the start fails.
+int RunProgram(HINSTANCE instance);
+
 }  // namespace tetraeder
 
 #endif  // TETRAEDER_APP_WIN32_APPLICATION_H

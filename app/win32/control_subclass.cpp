@@ -4,43 +4,50 @@
 
 #include "app/form/form.h"
 #include "app/reporting/reporter.h"
-#include "common_controls.h"
 #include "keyboard_cues.h"
-#include "keyboard_rules.h"
+#include "system_libraries.h"
 
 namespace tetraeder {
 
 namespace {
 
-constexpr UINT_PTR kFieldSubclassId = 1;
-constexpr UINT_PTR kButtonSubclassId = 2;
-// The window property that holds a subclassed button's state.
-constexpr const wchar_t* kButtonStateProperty = L"TetraederButtonState";
+constexpr UINT_PTR kControlSubclassId = 1;
+// The window property that holds a subclassed control's state.
+constexpr const wchar_t* kControlStateProperty = L"TetraederControlState";
 
-struct FieldState {
-  bool autoSelected = false;
-  // Inside the field's own handling of a left button press.
+// What a subclassed control keeps of its own; the rest is the rules'.
+struct ControlState {
+  KeyRules* rules;
+  int id;
+  bool button;
+  // Inside the control's own handling of a left button press.
   bool inMousePress = false;
-};
-
-struct ButtonState {
-  bool enterDown = false;
   // The mouse is over the button (tracked for the owner-drawn close button,
   // which draws its hot state itself).
   bool hot = false;
 };
 
-KeyModifiers CurrentModifiers() {
-  KeyModifiers modifiers;
-  modifiers.shift = GetKeyState(VK_SHIFT) < 0;
-  modifiers.ctrl = GetKeyState(VK_CONTROL) < 0;
-  modifiers.alt = GetKeyState(VK_MENU) < 0;
-  return modifiers;
-}
-
-bool IsKeyboardMessage(UINT message) {
-  return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR ||
-         message == WM_SYSKEYDOWN || message == WM_SYSCHAR;
+Key KeyOf(WPARAM virtualKey) {
+  switch (virtualKey) {
+    case VK_RETURN:
+      return Key::kEnter;
+    case VK_ESCAPE:
+      return Key::kEscape;
+    case VK_TAB:
+      return Key::kTab;
+    case VK_LEFT:
+      return Key::kLeft;
+    case VK_RIGHT:
+      return Key::kRight;
+    case VK_UP:
+      return Key::kUp;
+    case VK_DOWN:
+      return Key::kDown;
+    case 'A':
+      return Key::kA;
+    default:
+      return Key::kOther;
+  }
 }
 
 // Bit 30 of a key-down's lParam: the key was already down.
@@ -53,9 +60,31 @@ void MoveFocus(HWND control, bool forward) {
   }
 }
 
-void SelectWholeText(HWND field, FieldState& state) {
-  SendMessageW(field, EM_SETSEL, 0, -1);
-  state.autoSelected = true;
+// Carries out the rules' answer to an input of `control`; false when it is
+// the control's own handling.
+bool CarryOut(HWND control, Response response) {
+  switch (response) {
+    case Response::kDefault:
+      return false;
+    case Response::kSwallow:
+      return true;
+    case Response::kFocusNext:
+      MoveFocus(control, true);
+      return true;
+    case Response::kFocusPrevious:
+      MoveFocus(control, false);
+      return true;
+    case Response::kSelectAll:
+      SendMessageW(control, EM_SETSEL, 0, -1);
+      return true;
+    case Response::kPress:
+      PressButton(GetParent(control), GetDlgCtrlID(control));
+      return true;
+    case Response::kPressClose:
+      PressButton(GetParent(control), kIdBitBtn1);
+      return true;
+  }
+  return false;
 }
 
 // The control's own handling of a message, after the subclass.
@@ -63,14 +92,21 @@ LRESULT NextProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
   return CommonControlsFunctions().DefSubclassProc(control, message, wParam, lParam);
 }
 
-bool IsOwnerDrawn(HWND button) {
-  return (GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW;
+DWORD ButtonType(HWND button) {
+  return static_cast<DWORD>(GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK);
+}
+
+// A focused push button is the window's default button.
+void ShowAsDefault(HWND button, bool focused) {
+  const DWORD from = focused ? BS_PUSHBUTTON : BS_DEFPUSHBUTTON;
+  const DWORD to = focused ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+  if (ButtonType(button) == from) SendMessageW(button, BM_SETSTYLE, to, TRUE);
 }
 
 // The owner-drawn button is drawn anew when the mouse comes onto it or
 // leaves it.
-void SetHot(HWND button, ButtonState& state, bool hot) {
-  if (state.hot == hot || !IsOwnerDrawn(button)) return;
+void SetHot(HWND button, ControlState& state, bool hot) {
+  if (!state.button || state.hot == hot || ButtonType(button) != BS_OWNERDRAW) return;
   state.hot = hot;
   if (hot) {
     TRACKMOUSEEVENT leave{sizeof(leave), TME_LEAVE, button, 0};
@@ -79,152 +115,115 @@ void SetHot(HWND button, ButtonState& state, bool hot) {
   InvalidateRect(button, nullptr, FALSE);
 }
 
-LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                           DWORD_PTR data) noexcept {
-  auto& state = *reinterpret_cast<FieldState*>(data);
+// The left button came up over the client area of the focused control.
+bool ReleasedInside(HWND control, LPARAM lParam) {
+  RECT client{};
+  GetClientRect(control, &client);
+  const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  return GetFocus() == control && PtInRect(&client, at);
+}
+
+LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                             DWORD_PTR data) noexcept {
+  auto& state = *reinterpret_cast<ControlState*>(data);
+  // The control's own handling of a message may end in its destruction,
+  // and its state with it; the rules are the main window's.
+  KeyRules& rules = *state.rules;
+  const int id = state.id;
   return GuardedCall([&]() -> LRESULT {
-    if (IsKeyboardMessage(message)) {
-      const KeyAction action =
-          FieldKeyAction(message, wParam, CurrentModifiers(), IsRepeat(lParam));
-      RevealKeyboardCues(field, CuesRevealedBy(message, action));
-      switch (action) {
-        case KeyAction::kDefault:
-          break;
-        case KeyAction::kFocusNext:
-          MoveFocus(field, true);
-          return 0;
-        case KeyAction::kFocusPrevious:
-          MoveFocus(field, false);
-          return 0;
-        case KeyAction::kSelectAll:
-          SelectWholeText(field, state);
-          return 0;
-        case KeyAction::kPressClose:
-          PressButton(GetParent(field), kIdBitBtn1);
-          return 0;
-        case KeyAction::kSwallow:
-        case KeyAction::kEnterDown:
-        case KeyAction::kEnterUp:
-          return 0;
-      }
-      return NextProc(field, message, wParam, lParam);
+    if (const std::optional<Input> input = KeyInputOf(message, wParam, lParam, HeldModifiers())) {
+      const Response response = rules.Decide(id, *input);
+      RevealKeyboardCues(control, CuesRevealedBy(message, response));
+      if (CarryOut(control, response)) return 0;
+      return NextProc(control, message, wParam, lParam);
     }
     switch (message) {
+      case WM_SYSKEYDOWN:
+        RevealKeyboardCues(control, CuesRevealedBy(message, Response::kDefault));
+        return NextProc(control, message, wParam, lParam);
       case WM_SETFOCUS: {
-        const LRESULT result = NextProc(field, message, wParam, lParam);
-        if (!state.inMousePress) SelectWholeText(field, state);
+        if (state.button) ShowAsDefault(control, true);
+        const FocusCause cause = state.inMousePress ? FocusCause::kMousePress : FocusCause::kOther;
+        const LRESULT result = NextProc(control, message, wParam, lParam);
+        CarryOut(control, rules.Decide(id, {.kind = InputKind::kFocusIn, .focusCause = cause}));
         return result;
       }
       case WM_KILLFOCUS:
-        state.autoSelected = false;
-        return NextProc(field, message, wParam, lParam);
+        CarryOut(control, rules.Decide(id, {.kind = InputKind::kFocusOut}));
+        if (state.button) ShowAsDefault(control, false);
+        return NextProc(control, message, wParam, lParam);
       case WM_LBUTTONDOWN:
       case WM_LBUTTONDBLCLK: {
         state.inMousePress = true;
-        const LRESULT result = NextProc(field, message, wParam, lParam);
-        state.inMousePress = false;
+        const LRESULT result = NextProc(control, message, wParam, lParam);
+        if (IsWindow(control)) state.inMousePress = false;
         return result;
       }
       case WM_LBUTTONUP: {
-        const LRESULT result = NextProc(field, message, wParam, lParam);
-        RECT client{};
-        GetClientRect(field, &client);
-        const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        if (!state.autoSelected && GetFocus() == field && PtInRect(&client, at)) {
-          SelectWholeText(field, state);
-        }
+        const LRESULT result = NextProc(control, message, wParam, lParam);
+        if (!IsWindow(control)) return result;
+        const bool inside = ReleasedInside(control, lParam);
+        CarryOut(control, rules.Decide(id, {.kind = InputKind::kLeftButtonUp, .inside = inside}));
         return result;
       }
-      case WM_NCDESTROY:
-        CommonControlsFunctions().RemoveWindowSubclass(field, FieldProc, kFieldSubclassId);
-        delete &state;
-        return NextProc(field, message, wParam, lParam);
-      default:
-        return NextProc(field, message, wParam, lParam);
-    }
-  });
-}
-
-LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                            DWORD_PTR data) noexcept {
-  auto& state = *reinterpret_cast<ButtonState*>(data);
-  return GuardedCall([&]() -> LRESULT {
-    if (IsKeyboardMessage(message)) {
-      const KeyAction action =
-          ButtonKeyAction(message, wParam, CurrentModifiers(), IsRepeat(lParam));
-      RevealKeyboardCues(button, CuesRevealedBy(message, action));
-      switch (action) {
-        case KeyAction::kDefault:
-          return NextProc(button, message, wParam, lParam);
-        case KeyAction::kFocusNext:
-          MoveFocus(button, true);
-          return 0;
-        case KeyAction::kFocusPrevious:
-          MoveFocus(button, false);
-          return 0;
-        case KeyAction::kEnterDown:
-          state.enterDown = true;
-          return 0;
-        case KeyAction::kEnterUp:
-          if (state.enterDown) {
-            state.enterDown = false;
-            PressButton(GetParent(button), GetDlgCtrlID(button));
-          }
-          return 0;
-        case KeyAction::kPressClose:
-          PressButton(GetParent(button), kIdBitBtn1);
-          return 0;
-        case KeyAction::kSwallow:
-        case KeyAction::kSelectAll:
-          return 0;
-      }
-    }
-    switch (message) {
-      case WM_SETFOCUS:
-        // A focused push button is the window's default button.
-        if ((GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON) {
-          SendMessageW(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-        }
-        return NextProc(button, message, wParam, lParam);
-      case WM_KILLFOCUS:
-        state.enterDown = false;
-        if ((GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
-          SendMessageW(button, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-        }
-        return NextProc(button, message, wParam, lParam);
       case WM_MOUSEMOVE:
-        SetHot(button, state, true);
-        return NextProc(button, message, wParam, lParam);
+        SetHot(control, state, true);
+        return NextProc(control, message, wParam, lParam);
       case WM_MOUSELEAVE:
-        SetHot(button, state, false);
-        return NextProc(button, message, wParam, lParam);
+        SetHot(control, state, false);
+        return NextProc(control, message, wParam, lParam);
       case WM_NCDESTROY:
-        RemovePropW(button, kButtonStateProperty);
-        CommonControlsFunctions().RemoveWindowSubclass(button, ButtonProc, kButtonSubclassId);
+        RemovePropW(control, kControlStateProperty);
+        CommonControlsFunctions().RemoveWindowSubclass(control, ControlProc, kControlSubclassId);
         delete &state;
-        return NextProc(button, message, wParam, lParam);
+        return NextProc(control, message, wParam, lParam);
       default:
-        return NextProc(button, message, wParam, lParam);
+        return NextProc(control, message, wParam, lParam);
     }
   });
 }
 
 }  // namespace
 
-void SubclassField(HWND field) {
-  CommonControlsFunctions().SetWindowSubclass(field, FieldProc, kFieldSubclassId,
-                                              reinterpret_cast<DWORD_PTR>(new FieldState));
+std::optional<Input> KeyInputOf(UINT message, WPARAM wParam, LPARAM lParam, Modifiers modifiers) {
+  const auto character = static_cast<char32_t>(wParam);
+  switch (message) {
+    case WM_KEYDOWN:
+      return Input{.kind = InputKind::kKeyDown,
+                   .key = KeyOf(wParam),
+                   .modifiers = modifiers,
+                   .repeat = IsRepeat(lParam)};
+    case WM_KEYUP:
+      // Bit 30 is always set as a key comes up; Windows repeats no release.
+      return Input{.kind = InputKind::kKeyUp, .key = KeyOf(wParam), .modifiers = modifiers};
+    case WM_CHAR:
+      return Input{.kind = InputKind::kCharacter, .character = character, .modifiers = modifiers};
+    case WM_SYSCHAR:
+      return Input{.kind = InputKind::kAccessKey, .character = character, .modifiers = modifiers};
+    default:
+      return std::nullopt;
+  }
 }
 
-void SubclassButton(HWND button) {
-  auto* state = new ButtonState;
-  SetPropW(button, kButtonStateProperty, state);
-  CommonControlsFunctions().SetWindowSubclass(button, ButtonProc, kButtonSubclassId,
+Modifiers HeldModifiers() {
+  return Modifiers{.shift = GetKeyState(VK_SHIFT) < 0,
+                   .ctrl = GetKeyState(VK_CONTROL) < 0,
+                   .alt = GetKeyState(VK_MENU) < 0};
+}
+
+void SubclassControl(HWND control, KeyRules& rules) {
+  const int id = GetDlgCtrlID(control);
+  const std::optional<std::size_t> index = ControlIndexOf(id);
+  if (!index || kFormControls[*index].kind == ControlKind::kLabel) return;
+  const bool button = kFormControls[*index].kind != ControlKind::kField;
+  auto* state = new ControlState{&rules, id, button};
+  SetPropW(control, kControlStateProperty, state);
+  CommonControlsFunctions().SetWindowSubclass(control, ControlProc, kControlSubclassId,
                                               reinterpret_cast<DWORD_PTR>(state));
 }
 
 bool ButtonIsHot(HWND button) {
-  const auto* state = static_cast<const ButtonState*>(GetPropW(button, kButtonStateProperty));
+  const auto* state = static_cast<const ControlState*>(GetPropW(button, kControlStateProperty));
   return state && state->hot;
 }
 

@@ -1,32 +1,43 @@
 #ifndef TETRAEDER_APP_WIN32_CONTROL_SUBCLASS_H
 #define TETRAEDER_APP_WIN32_CONTROL_SUBCLASS_H
 
-// The keyboard and mouse rules of the form's fields and buttons, carried
-// out by subclassing each control (SetWindowSubclass):
-//  - Tab / Shift+Tab move the focus around the tab order, wrapping; the
-//    arrow keys do so from a button;
-//  - Enter on a button presses it when the key comes up on that button;
-//  - Enter in a field selects its whole text when it comes up; no
-//    character goes in, no sound;
-//  - Escape does nothing and makes no sound;
-//  - Alt+C anywhere, and C or c on a button, press the close button;
-//  - Ctrl+A selects a field's whole text;
-//  - auto-select: a field that gets the focus other than by a left mouse
-//    press selects its whole text; so does the first left button release
-//    inside it after it got the focus;
+// The form's fields and buttons, subclassed (SetWindowSubclass) so that the
+// window's keyboard, focus and mouse rules (app/form/key_rules.h) decide
+// their input. The main window is no dialog and runs no dialog manager:
+// the subclass procedure translates a control's message into the rules'
+// Input, asks the main window's KeyRules, and carries out the Response:
+// the focus to the next or previous control in tab order, the field's whole
+// text selected (EM_SETSEL), a button pressed as its click presses it
+// (WM_COMMAND / BN_CLICKED to its parent), or the message swallowed.
+// Besides, what is Windows' own:
 //  - Alt and the keys that move the focus reveal the keyboard cues
 //    (keyboard_cues.h);
+//  - a focused push button is the window's default button;
 //  - the owner-drawn close button is drawn anew, hot, while the mouse is
 //    over it, as the system's own push buttons are.
-// A press is WM_COMMAND / BN_CLICKED to the control's parent, as a click
-// would send it.
 
 #include <windows.h>
 
+#include <optional>
+
+#include "app/form/key_rules.h"
+
 namespace tetraeder {
 
-void SubclassField(HWND field);
-void SubclassButton(HWND button);
+// The rules' input for a keyboard message with its wParam and lParam, the
+// modifiers as they are held now: WM_KEYDOWN is the key with no character
+// (repeat: bit 30 of lParam, the key was down already), WM_KEYUP the key,
+// WM_CHAR the character apart from its key, WM_SYSCHAR the access key.
+// nullopt for any other message: WM_SYSKEYDOWN (Alt, F10, Alt+F4) stays the
+// control's own.
+std::optional<Input> KeyInputOf(UINT message, WPARAM wParam, LPARAM lParam, Modifiers modifiers);
+
+// Shift, Ctrl and Alt as the message being handled found them.
+Modifiers HeldModifiers();
+
+// Subclasses `control`, a field or button of the form (a label stays as it
+// is), so that `rules` decide its input; `rules` outlive the control.
+void SubclassControl(HWND control, KeyRules& rules);
 
 // The mouse is over the subclassed owner-drawn `button`.
 bool ButtonIsHot(HWND button);

@@ -3,8 +3,9 @@
 
 // The form's controls in the Windows API, built from the shared form facts
 // (app/form/form.h): each kind's window class and styles, the two fonts, the
-// controls themselves and their colours. The main window and the start-up
-// floor build their controls with this same code.
+// controls themselves and their colours, and the frame's place on the work
+// area. The main window and the start-up floor build their controls with
+// this same code.
 
 #include <windows.h>
 
@@ -51,6 +52,19 @@ HFONT CreateMessageFont();
 
 // The LOGFONT of the control font.
 LOGFONTW ControlLogFont();
+
+// The frame `frame` placed on the work area `work` by the placement rule of
+// app/form/form.h (PlaceFrameOnArea), its size unchanged.
+RECT PlaceOnWorkArea(const RECT& frame, const RECT& work);
+
+// The outer frame of a window of style `style` / `exStyle` whose client
+// area is `clientWidth` x `clientHeight` and whose frame's top left corner
+// is at (left, top).
+RECT FrameForClient(int left, int top, int clientWidth, int clientHeight, DWORD style,
+                    DWORD exStyle);
+
+// The work area of the monitor nearest to `frame`.
+RECT WorkAreaNear(const RECT& frame);
 
 // The main window's frame for its client area at its designed place, moved
 // onto the work area of the monitor there.

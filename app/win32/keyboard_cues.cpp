@@ -12,9 +12,9 @@ WPARAM InitialKeyboardCues(bool alwaysUnderlined) {
   return MAKEWPARAM(alwaysUnderlined ? UIS_CLEAR : UIS_INITIALIZE, kBothCues);
 }
 
-WORD CuesRevealedBy(UINT message, KeyAction action) {
+WORD CuesRevealedBy(UINT message, Response response) {
   if (message == WM_SYSKEYDOWN) return kBothCues;
-  if (action == KeyAction::kFocusNext || action == KeyAction::kFocusPrevious) {
+  if (response == Response::kFocusNext || response == Response::kFocusPrevious) {
     return UISF_HIDEFOCUS;
   }
   return 0;

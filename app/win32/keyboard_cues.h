@@ -11,7 +11,7 @@
 
 #include <windows.h>
 
-#include "keyboard_rules.h"
+#include "app/form/key_rules.h"
 
 namespace tetraeder {
 
@@ -22,10 +22,11 @@ namespace tetraeder {
 WPARAM InitialKeyboardCues(bool alwaysUnderlined);
 
 // The cues (UISF_HIDEACCEL, UISF_HIDEFOCUS) that a keyboard message to a
-// control reveals, given what the keyboard rules make of it (`action`):
-// Alt, alone or with any key, reveals both; a key that moves the focus
-// (Tab, an arrow on a button) the focus rectangles; anything else none (0).
-WORD CuesRevealedBy(UINT message, KeyAction action);
+// control reveals, given what the keyboard rules answer to it (`response`;
+// kDefault for WM_SYSKEYDOWN, which they are not asked): Alt, alone or with
+// any key, reveals both; a key that moves the focus (Tab, an arrow on a
+// button) the focus rectangles; anything else none (0).
+WORD CuesRevealedBy(UINT message, Response response);
 
 // Sets the cues of `window`, a top-level window about to be shown, from the
 // user's setting.

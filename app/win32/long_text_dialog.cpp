@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "app/reporting/dialog_text.h"
-#include "dialog_owner.h"
 #include "encoding/encoding.h"
+#include "error_dialog.h"
 #include "form_controls.h"
-#include "placement.h"
-#include "system_colors.h"
+#include "window.h"
 
 namespace tetraeder {
 

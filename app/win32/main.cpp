@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "startup.h"
+#include "application.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   return tetraeder::RunProgram(instance);

@@ -6,11 +6,9 @@
 
 #include "app/form/form.h"
 #include "application.h"
-#include "close_button.h"
 #include "control_subclass.h"
 #include "encoding/encoding.h"
 #include "keyboard_cues.h"
-#include "system_colors.h"
 #include "taskbar_preview.h"
 
 namespace tetraeder {
@@ -91,19 +89,8 @@ LRESULT TfMain::HandleMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam
 }
 
 BOOL TfMain::OnCreate(HWND window, LPCREATESTRUCTW) {
-  const auto controls = CreateFormControls(window, instance_, fonts_);
-  for (std::size_t i = 0; i < controls.size(); ++i) {
-    switch (kFormControls[i].kind) {
-      case ControlKind::kField:
-        SubclassField(controls[i]);
-        break;
-      case ControlKind::kButton:
-      case ControlKind::kCloseButton:
-        SubclassButton(controls[i]);
-        break;
-      case ControlKind::kLabel:
-        break;
-    }
+  for (HWND control : CreateFormControls(window, instance_, fonts_)) {
+    SubclassControl(control, keyRules_);
   }
   return TRUE;
 }
@@ -151,7 +138,11 @@ void TfMain::OnActivate(HWND window, UINT state, HWND, BOOL minimized) {
 }
 
 void TfMain::OnSysChar(HWND window, TCHAR character, int repeat) {
-  if (character == L'c' || character == L'C') {
+  // An access key while no control has the focus (a focused control's
+  // subclass asks the rules itself).
+  const std::optional<Input> input =
+      KeyInputOf(WM_SYSCHAR, static_cast<WPARAM>(character), 0, HeldModifiers());
+  if (input && keyRules_.Decide(KeyRules::kNoControl, *input) == Response::kPressClose) {
     PressButton(window, kIdBitBtn1);
     return;
   }

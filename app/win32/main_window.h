@@ -6,7 +6,8 @@
 #include <array>
 #include <optional>
 
-#include "close_glyph.h"
+#include "app/form/key_rules.h"
+#include "close_button.h"
 #include "form_controls.h"
 #include "window.h"
 
@@ -51,6 +52,10 @@ class TfMain : public Window {
 
   HINSTANCE instance_;
   FormFonts fonts_;
+  // The window's keyboard, focus and mouse rules, which its subclassed
+  // controls ask (control_subclass.h), and the window itself for Alt+C
+  // while no control has the focus. Destroyed after the controls.
+  KeyRules keyRules_;
   // The close button's glyph, decoded at the button's first paint, before
   // anything of the button is drawn, not on the way to the window.
   std::optional<CloseGlyph> glyph_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "dwm_functions.h"
+#include "system_libraries.h"
 
 namespace tetraeder {
 

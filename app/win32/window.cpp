@@ -4,10 +4,23 @@
 #include <utility>
 
 #include "app/reporting/reporter.h"
-#include "application_icon.h"
 #include "errors/exceptions.h"
 
 namespace tetraeder {
+
+HICON ApplicationIcon(HINSTANCE instance, bool small) {
+  const int width = GetSystemMetrics(small ? SM_CXSMICON : SM_CXICON);
+  const int height = GetSystemMetrics(small ? SM_CYSMICON : SM_CYICON);
+  return static_cast<HICON>(
+      LoadImageW(instance, L"MAINICON", IMAGE_ICON, width, height, LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+void ForwardSystemColorChange(HWND window) {
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    SendMessageW(child, WM_SYSCOLORCHANGE, 0, 0);
+  }
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
 
 void Window::RegisterWindowClass(HINSTANCE instance, const wchar_t* className, HBRUSH background) {
   WNDCLASSEXW windowClass{};

@@ -9,7 +9,9 @@
 // creation is handled inside GuardedCall, so an error that escapes a
 // handler is reported and the message counts as handled; an error during
 // WM_NCCREATE or WM_CREATE fails the creation and goes to the code that
-// creates the window (CreateAttached).
+// creates the window (CreateAttached). Besides, what the program's
+// top-level windows share: the application icon of their window class, and
+// the hand-on of a change of the system colours to their controls.
 
 #include <windows.h>
 
@@ -17,6 +19,20 @@
 #include <string_view>
 
 namespace tetraeder {
+
+// The application icon MAINICON in the system's large (`small` false) or
+// small icon size, taken from the entry of the icon group that fits best;
+// nullptr when the program file has none. Shared: never destroyed.
+HICON ApplicationIcon(HINSTANCE instance, bool small);
+
+// WM_SYSCOLORCHANGE of the top-level window `window`, after a change of
+// the system colours while the program runs (a colour scheme or a
+// high-contrast theme chosen in the settings): Windows sends the message to
+// top-level windows only, and the common controls keep colours of their own
+// and take the new ones only when their top-level window hands the message
+// on. So the message goes to each of its child windows, then the whole
+// window is painted again in the new colours.
+void ForwardSystemColorChange(HWND window);
 
 class Window {
  public:

@@ -23,8 +23,8 @@
 #include <string>
 
 #include "app/reporting/reporter.h"
-#include "common_controls.h"
 #include "error_dialog.h"
+#include "system_libraries.h"
 
 namespace {
 

@@ -42,11 +42,10 @@
 
 #include "app/form/form.h"
 #include "application.h"
-#include "dwm_functions.h"
 #include "encoding/encoding.h"
 #include "long_text_dialog.h"
 #include "main_window.h"
-#include "startup.h"
+#include "system_libraries.h"
 #include "taskbar_preview.h"
 
 namespace {

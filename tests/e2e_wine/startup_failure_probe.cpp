@@ -18,7 +18,6 @@
 #include "app/form/form.h"
 #include "application.h"
 #include "main_window.h"
-#include "startup.h"
 
 namespace {
 

@@ -22,23 +22,25 @@ TEST(KeyboardCues, AltAndFocusKeysRevealThem) {
   struct Case {
     const char* what;
     UINT message;
-    KeyAction action;
+    Response response;
     WORD revealed;
   };
   const Case cases[] = {
-      {"Alt", WM_SYSKEYDOWN, KeyAction::kDefault, UISF_HIDEACCEL | UISF_HIDEFOCUS},
-      {"Alt+C going down", WM_SYSKEYDOWN, KeyAction::kDefault, UISF_HIDEACCEL | UISF_HIDEFOCUS},
-      {"Tab", WM_KEYDOWN, KeyAction::kFocusNext, UISF_HIDEFOCUS},
-      {"Shift+Tab, an arrow on a button", WM_KEYDOWN, KeyAction::kFocusPrevious, UISF_HIDEFOCUS},
-      {"an arrow in a field", WM_KEYDOWN, KeyAction::kDefault, 0},
-      {"Enter in a field", WM_KEYUP, KeyAction::kSelectAll, 0},
-      {"Enter on a button", WM_KEYDOWN, KeyAction::kEnterDown, 0},
-      {"a letter", WM_CHAR, KeyAction::kDefault, 0},
-      {"C on a button", WM_CHAR, KeyAction::kPressClose, 0},
+      {"Alt", WM_SYSKEYDOWN, Response::kDefault, UISF_HIDEACCEL | UISF_HIDEFOCUS},
+      {"Alt+C going down", WM_SYSKEYDOWN, Response::kDefault, UISF_HIDEACCEL | UISF_HIDEFOCUS},
+      {"Tab", WM_KEYDOWN, Response::kFocusNext, UISF_HIDEFOCUS},
+      {"Shift+Tab, an arrow on a button", WM_KEYDOWN, Response::kFocusPrevious, UISF_HIDEFOCUS},
+      {"an arrow in a field", WM_KEYDOWN, Response::kDefault, 0},
+      {"Enter in a field", WM_KEYUP, Response::kSelectAll, 0},
+      {"Enter on a button", WM_KEYDOWN, Response::kSwallow, 0},
+      {"Enter coming up on a button", WM_KEYUP, Response::kPress, 0},
+      {"a letter", WM_CHAR, Response::kDefault, 0},
+      {"C on a button", WM_CHAR, Response::kPressClose, 0},
+      {"Alt+C's character", WM_SYSCHAR, Response::kPressClose, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(CuesRevealedBy(c.message, c.action), c.revealed);
+    EXPECT_EQ(CuesRevealedBy(c.message, c.response), c.revealed);
   }
 }
 

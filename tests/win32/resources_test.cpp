@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "application_icon.h"
-#include "close_glyph.h"
+#include "close_button.h"
+#include "window.h"
 
 namespace tetraeder {
 namespace {
