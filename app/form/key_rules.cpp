@@ -31,20 +31,20 @@ bool IsKeysOwnCharacter(char32_t c) {
   return c == U'\t' || c == U'\r' || c == U'\n' || c == kEscapeCharacter;
 }
 
-bool IsKeyDown(const Input& input, Key key) {
+bool IsKeyDown(const Input& input, NamedKey key) {
   return input.kind == InputKind::kKeyDown && input.key == key;
 }
 
 // What fields and buttons do alike: Tab, Escape, the close button's access
 // key, and no sound for the characters of keys decided already.
 std::optional<Response> CommonInput(const Input& input) {
-  if (IsKeyDown(input, Key::kTab)) {
+  if (IsKeyDown(input, NamedKey::kTab)) {
     // Ctrl+Tab and Alt+Tab are not the window's.
     const Modifiers& m = input.modifiers;
     if (m.ctrl || m.alt || m.command) return Response::kDefault;
     return m.shift ? Response::kFocusPrevious : Response::kFocusNext;
   }
-  if (IsKeyDown(input, Key::kEscape)) return Response::kSwallow;
+  if (IsKeyDown(input, NamedKey::kEscape)) return Response::kSwallow;
   if (input.kind == InputKind::kAccessKey) {
     return IsCloseKey(input.character) ? Response::kPressClose : Response::kDefault;
   }
@@ -119,14 +119,14 @@ Response KeyRules::FieldInput(std::size_t field, const Input& input) {
   switch (input.kind) {
     case InputKind::kKeyDown:
       // Enter computes nothing and inserts nothing; it selects on release.
-      if (input.key == Key::kEnter) return Response::kSwallow;
-      if (input.key == Key::kA && input.modifiers.ctrl && !input.modifiers.alt &&
+      if (input.key == NamedKey::kEnter) return Response::kSwallow;
+      if (input.key == NamedKey::kA && input.modifiers.ctrl && !input.modifiers.alt &&
           !input.modifiers.command) {
         return SelectAll(field);
       }
       return Response::kDefault;
     case InputKind::kKeyUp:
-      if (input.key != Key::kEnter) return Response::kDefault;
+      if (input.key != NamedKey::kEnter) return Response::kDefault;
       return input.repeat ? Response::kSwallow : SelectAll(field);
     case InputKind::kCharacter:
       // Ctrl+A has selected already; its character would only beep.
@@ -151,13 +151,13 @@ Response KeyRules::ButtonInput(int button, const Input& input) {
   switch (input.kind) {
     case InputKind::kKeyDown:
       switch (input.key) {
-        case Key::kRight:
-        case Key::kDown:
+        case NamedKey::kRight:
+        case NamedKey::kDown:
           return Response::kFocusNext;
-        case Key::kLeft:
-        case Key::kUp:
+        case NamedKey::kLeft:
+        case NamedKey::kUp:
           return Response::kFocusPrevious;
-        case Key::kEnter:
+        case NamedKey::kEnter:
           // Pressed when the key comes up on the button it went down on.
           if (!input.repeat) enterDownOn_ = button;
           return Response::kSwallow;
@@ -167,7 +167,7 @@ Response KeyRules::ButtonInput(int button, const Input& input) {
       return IsCloseKey(input.character) && Plain(input.modifiers) ? Response::kPressClose
                                                                    : Response::kDefault;
     case InputKind::kKeyUp:
-      if (input.key != Key::kEnter) return Response::kDefault;
+      if (input.key != NamedKey::kEnter) return Response::kDefault;
       if (input.repeat || enterDownOn_ != button) return Response::kSwallow;
       enterDownOn_ = kNoControl;
       return Response::kPress;

@@ -19,28 +19,28 @@ namespace tetraeder {
 
 namespace {
 
-Key KeyOf(int key) {
+NamedKey KeyOf(int key) {
   switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return Key::kEnter;
+      return NamedKey::kEnter;
     case Qt::Key_Escape:
-      return Key::kEscape;
+      return NamedKey::kEscape;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-      return Key::kTab;
+      return NamedKey::kTab;
     case Qt::Key_Left:
-      return Key::kLeft;
+      return NamedKey::kLeft;
     case Qt::Key_Right:
-      return Key::kRight;
+      return NamedKey::kRight;
     case Qt::Key_Up:
-      return Key::kUp;
+      return NamedKey::kUp;
     case Qt::Key_Down:
-      return Key::kDown;
+      return NamedKey::kDown;
     case Qt::Key_A:
-      return Key::kA;
+      return NamedKey::kA;
     default:
-      return Key::kOther;
+      return NamedKey::kOther;
   }
 }
 

@@ -25,20 +25,20 @@ char32_t CharacterOfKeyName(std::string_view name) {
   return first.size == name.size() ? first.character : 0;
 }
 
-Key KeyOfName(std::string_view name, char32_t character) {
+NamedKey KeyOfName(std::string_view name, char32_t character) {
   struct NamedKey {
     std::string_view name;
-    Key key;
+    NamedKey key;
   };
   static constexpr NamedKey kNamedKeys[] = {
-      {"Enter", Key::kEnter},    {"Escape", Key::kEscape},    {"Tab", Key::kTab},
-      {"ArrowLeft", Key::kLeft}, {"ArrowRight", Key::kRight}, {"ArrowUp", Key::kUp},
-      {"ArrowDown", Key::kDown},
+      {"Enter", NamedKey::kEnter},    {"Escape", NamedKey::kEscape},    {"Tab", NamedKey::kTab},
+      {"ArrowLeft", NamedKey::kLeft}, {"ArrowRight", NamedKey::kRight}, {"ArrowUp", NamedKey::kUp},
+      {"ArrowDown", NamedKey::kDown},
   };
   for (const NamedKey& named : kNamedKeys) {
     if (name == named.name) return named.key;
   }
-  return character == U'a' || character == U'A' ? Key::kA : Key::kOther;
+  return character == U'a' || character == U'A' ? NamedKey::kA : NamedKey::kOther;
 }
 
 Input InputOfKeyEvent(const PageKeyEvent& event) {

@@ -27,26 +27,26 @@ struct ControlState {
   bool hot = false;
 };
 
-Key KeyOf(WPARAM virtualKey) {
+NamedKey KeyOf(WPARAM virtualKey) {
   switch (virtualKey) {
     case VK_RETURN:
-      return Key::kEnter;
+      return NamedKey::kEnter;
     case VK_ESCAPE:
-      return Key::kEscape;
+      return NamedKey::kEscape;
     case VK_TAB:
-      return Key::kTab;
+      return NamedKey::kTab;
     case VK_LEFT:
-      return Key::kLeft;
+      return NamedKey::kLeft;
     case VK_RIGHT:
-      return Key::kRight;
+      return NamedKey::kRight;
     case VK_UP:
-      return Key::kUp;
+      return NamedKey::kUp;
     case VK_DOWN:
-      return Key::kDown;
+      return NamedKey::kDown;
     case 'A':
-      return Key::kA;
+      return NamedKey::kA;
     default:
-      return Key::kOther;
+      return NamedKey::kOther;
   }
 }
 

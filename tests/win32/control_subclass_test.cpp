@@ -49,10 +49,10 @@ void ExpectSameInput(const std::optional<Input>& got, const std::optional<Input>
 }
 
 TEST(KeyInputOf, EachKeyboardMessageIsItsInput) {
-  const auto down = [](Key key, Modifiers modifiers, bool repeat = false) {
+  const auto down = [](NamedKey key, Modifiers modifiers, bool repeat = false) {
     return Input{.kind = InputKind::kKeyDown, .key = key, .modifiers = modifiers, .repeat = repeat};
   };
-  const auto up = [](Key key, Modifiers modifiers = kNone) {
+  const auto up = [](NamedKey key, Modifiers modifiers = kNone) {
     return Input{.kind = InputKind::kKeyUp, .key = key, .modifiers = modifiers};
   };
   const auto character = [](char32_t c, Modifiers modifiers) {
@@ -64,26 +64,27 @@ TEST(KeyInputOf, EachKeyboardMessageIsItsInput) {
   const MessageCase cases[] = {
       // The keys the rules name, going down: the key, never its character
       // (that comes as WM_CHAR).
-      {"Tab", WM_KEYDOWN, VK_TAB, kFirstPress, kNone, down(Key::kTab, kNone)},
-      {"Shift+Tab", WM_KEYDOWN, VK_TAB, kFirstPress, kShift, down(Key::kTab, kShift)},
-      {"Enter", WM_KEYDOWN, VK_RETURN, kFirstPress, kNone, down(Key::kEnter, kNone)},
-      {"Enter held down", WM_KEYDOWN, VK_RETURN, kHeldDown, kNone, down(Key::kEnter, kNone, true)},
-      {"Escape", WM_KEYDOWN, VK_ESCAPE, kFirstPress, kNone, down(Key::kEscape, kNone)},
-      {"Left", WM_KEYDOWN, VK_LEFT, kFirstPress, kNone, down(Key::kLeft, kNone)},
-      {"Right", WM_KEYDOWN, VK_RIGHT, kFirstPress, kNone, down(Key::kRight, kNone)},
-      {"Up", WM_KEYDOWN, VK_UP, kFirstPress, kNone, down(Key::kUp, kNone)},
-      {"Down", WM_KEYDOWN, VK_DOWN, kFirstPress, kNone, down(Key::kDown, kNone)},
-      {"Ctrl+A", WM_KEYDOWN, 'A', kFirstPress, kCtrl, down(Key::kA, kCtrl)},
-      {"AltGr+A", WM_KEYDOWN, 'A', kFirstPress, kCtrlAlt, down(Key::kA, kCtrlAlt)},
+      {"Tab", WM_KEYDOWN, VK_TAB, kFirstPress, kNone, down(NamedKey::kTab, kNone)},
+      {"Shift+Tab", WM_KEYDOWN, VK_TAB, kFirstPress, kShift, down(NamedKey::kTab, kShift)},
+      {"Enter", WM_KEYDOWN, VK_RETURN, kFirstPress, kNone, down(NamedKey::kEnter, kNone)},
+      {"Enter held down", WM_KEYDOWN, VK_RETURN, kHeldDown, kNone,
+       down(NamedKey::kEnter, kNone, true)},
+      {"Escape", WM_KEYDOWN, VK_ESCAPE, kFirstPress, kNone, down(NamedKey::kEscape, kNone)},
+      {"Left", WM_KEYDOWN, VK_LEFT, kFirstPress, kNone, down(NamedKey::kLeft, kNone)},
+      {"Right", WM_KEYDOWN, VK_RIGHT, kFirstPress, kNone, down(NamedKey::kRight, kNone)},
+      {"Up", WM_KEYDOWN, VK_UP, kFirstPress, kNone, down(NamedKey::kUp, kNone)},
+      {"Down", WM_KEYDOWN, VK_DOWN, kFirstPress, kNone, down(NamedKey::kDown, kNone)},
+      {"Ctrl+A", WM_KEYDOWN, 'A', kFirstPress, kCtrl, down(NamedKey::kA, kCtrl)},
+      {"AltGr+A", WM_KEYDOWN, 'A', kFirstPress, kCtrlAlt, down(NamedKey::kA, kCtrlAlt)},
       // Any other key is known by its character alone.
-      {"C", WM_KEYDOWN, 'C', kFirstPress, kNone, down(Key::kOther, kNone)},
-      {"Ctrl+C", WM_KEYDOWN, 'C', kFirstPress, kCtrl, down(Key::kOther, kCtrl)},
-      {"Space", WM_KEYDOWN, VK_SPACE, kFirstPress, kNone, down(Key::kOther, kNone)},
-      {"a held digit", WM_KEYDOWN, '7', kHeldDown, kNone, down(Key::kOther, kNone, true)},
+      {"C", WM_KEYDOWN, 'C', kFirstPress, kNone, down(NamedKey::kOther, kNone)},
+      {"Ctrl+C", WM_KEYDOWN, 'C', kFirstPress, kCtrl, down(NamedKey::kOther, kCtrl)},
+      {"Space", WM_KEYDOWN, VK_SPACE, kFirstPress, kNone, down(NamedKey::kOther, kNone)},
+      {"a held digit", WM_KEYDOWN, '7', kHeldDown, kNone, down(NamedKey::kOther, kNone, true)},
       // Coming up: never a repeat, though bit 30 is set.
-      {"Enter up", WM_KEYUP, VK_RETURN, kRelease, kNone, up(Key::kEnter)},
-      {"Space up", WM_KEYUP, VK_SPACE, kRelease, kNone, up(Key::kOther)},
-      {"Tab up with Shift", WM_KEYUP, VK_TAB, kRelease, kShift, up(Key::kTab, kShift)},
+      {"Enter up", WM_KEYUP, VK_RETURN, kRelease, kNone, up(NamedKey::kEnter)},
+      {"Space up", WM_KEYUP, VK_SPACE, kRelease, kNone, up(NamedKey::kOther)},
+      {"Tab up with Shift", WM_KEYUP, VK_TAB, kRelease, kShift, up(NamedKey::kTab, kShift)},
       // Characters, with the modifiers held as they were typed.
       {"c", WM_CHAR, L'c', kFirstPress, kNone, character(U'c', kNone)},
       {"C", WM_CHAR, L'C', kFirstPress, kShift, character(U'C', kShift)},

@@ -34,7 +34,7 @@ namespace tetraeder {
 
 // The keys the rules name. Any other key is kOther, known by the character
 // it types, if any.
-enum class Key { kOther, kEnter, kEscape, kTab, kLeft, kRight, kUp, kDown, kA };
+enum class NamedKey { kOther, kEnter, kEscape, kTab, kLeft, kRight, kUp, kDown, kA };
 
 struct Modifiers {
   bool shift = false;
@@ -76,7 +76,7 @@ enum class FocusCause {
 
 struct Input {
   InputKind kind;
-  Key key = Key::kOther;
+  NamedKey key = NamedKey::kOther;
   char32_t character = 0;
   Modifiers modifiers{};
   bool repeat = false;
