@@ -9,14 +9,12 @@
 
 #include <optional>
 
+#include "support/key_inputs.h"
+
 namespace tetraeder {
 namespace {
 
-constexpr Modifiers kNone{};
-constexpr Modifiers kShift{.shift = true};
-constexpr Modifiers kCtrl{.ctrl = true};
-constexpr Modifiers kAlt{.alt = true};
-constexpr Modifiers kCtrlAlt{.ctrl = true, .alt = true};
+using namespace test;
 
 // lParam of a key message: a repeat count of 1, the key's scan code, and
 // bit 30 when the key was down already (every key-up has it).
@@ -49,52 +47,39 @@ void ExpectSameInput(const std::optional<Input>& got, const std::optional<Input>
 }
 
 TEST(KeyInputOf, EachKeyboardMessageIsItsInput) {
-  const auto down = [](NamedKey key, Modifiers modifiers, bool repeat = false) {
-    return Input{.kind = InputKind::kKeyDown, .key = key, .modifiers = modifiers, .repeat = repeat};
-  };
-  const auto up = [](NamedKey key, Modifiers modifiers = kNone) {
-    return Input{.kind = InputKind::kKeyUp, .key = key, .modifiers = modifiers};
-  };
-  const auto character = [](char32_t c, Modifiers modifiers) {
-    return Input{.kind = InputKind::kCharacter, .character = c, .modifiers = modifiers};
-  };
-  const auto accessKey = [](char32_t c) {
-    return Input{.kind = InputKind::kAccessKey, .character = c, .modifiers = kAlt};
-  };
   const MessageCase cases[] = {
       // The keys the rules name, going down: the key, never its character
       // (that comes as WM_CHAR).
-      {"Tab", WM_KEYDOWN, VK_TAB, kFirstPress, kNone, down(NamedKey::kTab, kNone)},
-      {"Shift+Tab", WM_KEYDOWN, VK_TAB, kFirstPress, kShift, down(NamedKey::kTab, kShift)},
-      {"Enter", WM_KEYDOWN, VK_RETURN, kFirstPress, kNone, down(NamedKey::kEnter, kNone)},
-      {"Enter held down", WM_KEYDOWN, VK_RETURN, kHeldDown, kNone,
-       down(NamedKey::kEnter, kNone, true)},
-      {"Escape", WM_KEYDOWN, VK_ESCAPE, kFirstPress, kNone, down(NamedKey::kEscape, kNone)},
-      {"Left", WM_KEYDOWN, VK_LEFT, kFirstPress, kNone, down(NamedKey::kLeft, kNone)},
-      {"Right", WM_KEYDOWN, VK_RIGHT, kFirstPress, kNone, down(NamedKey::kRight, kNone)},
-      {"Up", WM_KEYDOWN, VK_UP, kFirstPress, kNone, down(NamedKey::kUp, kNone)},
-      {"Down", WM_KEYDOWN, VK_DOWN, kFirstPress, kNone, down(NamedKey::kDown, kNone)},
-      {"Ctrl+A", WM_KEYDOWN, 'A', kFirstPress, kCtrl, down(NamedKey::kA, kCtrl)},
-      {"AltGr+A", WM_KEYDOWN, 'A', kFirstPress, kCtrlAlt, down(NamedKey::kA, kCtrlAlt)},
+      {"Tab", WM_KEYDOWN, VK_TAB, kFirstPress, kNone, Down(NamedKey::kTab, kNone)},
+      {"Shift+Tab", WM_KEYDOWN, VK_TAB, kFirstPress, kShift, Down(NamedKey::kTab, kShift)},
+      {"Enter", WM_KEYDOWN, VK_RETURN, kFirstPress, kNone, Down(NamedKey::kEnter, kNone)},
+      {"Enter held down", WM_KEYDOWN, VK_RETURN, kHeldDown, kNone, Repeat(NamedKey::kEnter, kNone)},
+      {"Escape", WM_KEYDOWN, VK_ESCAPE, kFirstPress, kNone, Down(NamedKey::kEscape, kNone)},
+      {"Left", WM_KEYDOWN, VK_LEFT, kFirstPress, kNone, Down(NamedKey::kLeft, kNone)},
+      {"Right", WM_KEYDOWN, VK_RIGHT, kFirstPress, kNone, Down(NamedKey::kRight, kNone)},
+      {"Up", WM_KEYDOWN, VK_UP, kFirstPress, kNone, Down(NamedKey::kUp, kNone)},
+      {"Down", WM_KEYDOWN, VK_DOWN, kFirstPress, kNone, Down(NamedKey::kDown, kNone)},
+      {"Ctrl+A", WM_KEYDOWN, 'A', kFirstPress, kCtrl, Down(NamedKey::kA, kCtrl)},
+      {"AltGr+A", WM_KEYDOWN, 'A', kFirstPress, kCtrlAlt, Down(NamedKey::kA, kCtrlAlt)},
       // Any other key is known by its character alone.
-      {"C", WM_KEYDOWN, 'C', kFirstPress, kNone, down(NamedKey::kOther, kNone)},
-      {"Ctrl+C", WM_KEYDOWN, 'C', kFirstPress, kCtrl, down(NamedKey::kOther, kCtrl)},
-      {"Space", WM_KEYDOWN, VK_SPACE, kFirstPress, kNone, down(NamedKey::kOther, kNone)},
-      {"a held digit", WM_KEYDOWN, '7', kHeldDown, kNone, down(NamedKey::kOther, kNone, true)},
+      {"C", WM_KEYDOWN, 'C', kFirstPress, kNone, Down(NamedKey::kOther, kNone)},
+      {"Ctrl+C", WM_KEYDOWN, 'C', kFirstPress, kCtrl, Down(NamedKey::kOther, kCtrl)},
+      {"Space", WM_KEYDOWN, VK_SPACE, kFirstPress, kNone, Down(NamedKey::kOther, kNone)},
+      {"a held digit", WM_KEYDOWN, '7', kHeldDown, kNone, Repeat(NamedKey::kOther, kNone)},
       // Coming up: never a repeat, though bit 30 is set.
-      {"Enter up", WM_KEYUP, VK_RETURN, kRelease, kNone, up(NamedKey::kEnter)},
-      {"Space up", WM_KEYUP, VK_SPACE, kRelease, kNone, up(NamedKey::kOther)},
-      {"Tab up with Shift", WM_KEYUP, VK_TAB, kRelease, kShift, up(NamedKey::kTab, kShift)},
+      {"Enter up", WM_KEYUP, VK_RETURN, kRelease, kNone, Up(NamedKey::kEnter)},
+      {"Space up", WM_KEYUP, VK_SPACE, kRelease, kNone, Up(NamedKey::kOther)},
+      {"Tab up with Shift", WM_KEYUP, VK_TAB, kRelease, kShift, Up(NamedKey::kTab, kShift)},
       // Characters, with the modifiers held as they were typed.
-      {"c", WM_CHAR, L'c', kFirstPress, kNone, character(U'c', kNone)},
-      {"C", WM_CHAR, L'C', kFirstPress, kShift, character(U'C', kShift)},
-      {"AltGr+c", WM_CHAR, L'c', kFirstPress, kCtrlAlt, character(U'c', kCtrlAlt)},
-      {"Ctrl+A's character", WM_CHAR, 0x01, kFirstPress, kCtrl, character(0x01, kCtrl)},
-      {"Enter's character", WM_CHAR, L'\r', kFirstPress, kNone, character(U'\r', kNone)},
-      {"a letter beyond ASCII", WM_CHAR, 0x00FC, kFirstPress, kNone, character(U'\u00FC', kNone)},
+      {"c", WM_CHAR, L'c', kFirstPress, kNone, Char(U'c', kNone)},
+      {"C", WM_CHAR, L'C', kFirstPress, kShift, Char(U'C', kShift)},
+      {"AltGr+c", WM_CHAR, L'c', kFirstPress, kCtrlAlt, Char(U'c', kCtrlAlt)},
+      {"Ctrl+A's character", WM_CHAR, 0x01, kFirstPress, kCtrl, Char(0x01, kCtrl)},
+      {"Enter's character", WM_CHAR, L'\r', kFirstPress, kNone, Char(U'\r', kNone)},
+      {"a letter beyond ASCII", WM_CHAR, 0x00FC, kFirstPress, kNone, Char(U'\u00FC', kNone)},
       // Alt with a character: the access key.
-      {"Alt+C", WM_SYSCHAR, L'c', kFirstPress, kAlt, accessKey(U'c')},
-      {"Alt+Shift+C", WM_SYSCHAR, L'C', kFirstPress, kAlt, accessKey(U'C')},
+      {"Alt+C", WM_SYSCHAR, L'c', kFirstPress, kAlt, AccessKey(U'c')},
+      {"Alt+Shift+C", WM_SYSCHAR, L'C', kFirstPress, kAlt, AccessKey(U'C')},
       // Alt going down, with or without a key, and everything else: the
       // control's own, no input of the rules.
       {"Alt", WM_SYSKEYDOWN, VK_MENU, kFirstPress, kAlt, std::nullopt},

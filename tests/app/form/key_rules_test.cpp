@@ -12,41 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "support/key_inputs.h"
+
 namespace tetraeder {
 namespace {
 
-constexpr Modifiers kNone{};
-constexpr Modifiers kShift{.shift = true};
-constexpr Modifiers kCtrl{.ctrl = true};
-constexpr Modifiers kAlt{.alt = true};
-constexpr Modifiers kCtrlAlt{.ctrl = true, .alt = true};
-constexpr Modifiers kCommand{.command = true};
-
-Input Down(NamedKey key, Modifiers modifiers = kNone) {
-  return {.kind = InputKind::kKeyDown, .key = key, .modifiers = modifiers};
-}
-// A key that the rules know by the character it types (Qt, the page).
-Input Down(char32_t character, Modifiers modifiers = kNone) {
-  return {.kind = InputKind::kKeyDown, .character = character, .modifiers = modifiers};
-}
-Input Repeat(NamedKey key) { return {.kind = InputKind::kKeyDown, .key = key, .repeat = true}; }
-Input Up(NamedKey key, bool repeat = false) {
-  return {.kind = InputKind::kKeyUp, .key = key, .repeat = repeat};
-}
-// A character that comes apart from its key (Windows).
-Input Char(char32_t character, Modifiers modifiers = kNone) {
-  return {.kind = InputKind::kCharacter, .character = character, .modifiers = modifiers};
-}
-Input AccessKey(char32_t character) {
-  return {.kind = InputKind::kAccessKey, .character = character, .modifiers = kAlt};
-}
-Input FocusIn(FocusCause cause = FocusCause::kOther) {
-  return {.kind = InputKind::kFocusIn, .focusCause = cause};
-}
-Input FocusOut() { return {.kind = InputKind::kFocusOut}; }
-Input LeftButtonUp(bool inside = true) {
-  return {.kind = InputKind::kLeftButtonUp, .inside = inside};
-}
+using namespace test;
 
 constexpr int kField = kIdEingabe;
 constexpr int kResultField = kIdVol;
@@ -146,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {kButton, Up(NamedKey::kEnter), R::kPress}}},
         RuleCase{"Enter held down presses once, when it comes up at last",
                  {{kButton, Down(NamedKey::kEnter), R::kSwallow},
-                  {kButton, Up(NamedKey::kEnter, true), R::kSwallow},
+                  {kButton, RepeatUp(NamedKey::kEnter), R::kSwallow},
                   {kButton, Repeat(NamedKey::kEnter), R::kSwallow},
                   {kButton, Up(NamedKey::kEnter), R::kPress},
                   {kButton, Up(NamedKey::kEnter), R::kSwallow}}},
@@ -180,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {kField, Up(NamedKey::kEnter), R::kSelectAll, true}}},
         RuleCase{"Enter in a field while the key repeats",
                  {{kResultField, Down(NamedKey::kEnter), R::kSwallow},
-                  {kResultField, Up(NamedKey::kEnter, true), R::kSwallow},
+                  {kResultField, RepeatUp(NamedKey::kEnter), R::kSwallow},
                   {kResultField, Repeat(NamedKey::kEnter), R::kSwallow},
                   {kResultField, Up(NamedKey::kEnter), R::kSelectAll, true}}},
         RuleCase{"Enter's characters make no sound",
