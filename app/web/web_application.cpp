@@ -26,16 +26,16 @@ char32_t CharacterOfKeyName(std::string_view name) {
 }
 
 NamedKey KeyOfName(std::string_view name, char32_t character) {
-  struct NamedKey {
+  struct KeyName {
     std::string_view name;
     NamedKey key;
   };
-  static constexpr NamedKey kNamedKeys[] = {
+  static constexpr KeyName kNamedKeys[] = {
       {"Enter", NamedKey::kEnter},    {"Escape", NamedKey::kEscape},    {"Tab", NamedKey::kTab},
       {"ArrowLeft", NamedKey::kLeft}, {"ArrowRight", NamedKey::kRight}, {"ArrowUp", NamedKey::kUp},
       {"ArrowDown", NamedKey::kDown},
   };
-  for (const NamedKey& named : kNamedKeys) {
+  for (const KeyName& named : kNamedKeys) {
     if (name == named.name) return named.key;
   }
   return character == U'a' || character == U'A' ? NamedKey::kA : NamedKey::kOther;
