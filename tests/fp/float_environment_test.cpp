@@ -71,38 +71,34 @@ TEST_P(AfterAFault, EnvironmentIsBackAndTheNextCallComputesNormally) {
   EXPECT_EQ(bit_cast<std::uint32_t>(m.S), 0x3FDDB3D7u);
   EXPECT_EQ(bit_cast<std::uint32_t>(m.O), 0x40DDB3D7u);
   const TFormatSettings comma{U',', U'.'};
-  EXPECT_EQ(bit_cast<std::uint64_t>(ParseNumber("2,5", comma)),
-            bit_cast<std::uint64_t>(2.5));
+  EXPECT_EQ(bit_cast<std::uint64_t>(ParseNumber("2,5", comma)), bit_cast<std::uint64_t>(2.5));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, AfterAFault,
-    ::testing::Values(FaultCase{"CubeOverflow", [] { ComputeMeasures(7e12); }},
-                      FaultCase{"NarrowingOverflow", [] { ComputeMeasures(1e39); }},
-                      FaultCase{"SignalingNaN",
-                                [] {
-                                  ComputeMeasures(
-                                      bit_cast<double>(std::uint64_t{0x7FF4000000000000}));
-                                }},
-                      FaultCase{"ParseOverflow",
-                                [] {
-                                  ParseNumber("1e400", TFormatSettings{U',', U'.'});
-                                }},
-                      // Steps whose operation itself raises the invalid or the
-                      // division flag before the check throws.
-                      FaultCase{"ZeroTimesInfinity",
-                                [] {
-                                  volatile double zero = 0.0;
-                                  volatile double infinity =
-                                      std::numeric_limits<double>::infinity();
-                                  fp::Mul(double{zero}, double{infinity});
-                                }},
-                      FaultCase{"DivisionByZero",
-                                [] {
-                                  volatile double one = 1.0;
-                                  volatile double zero = 0.0;
-                                  fp::Div(double{one}, double{zero});
-                                }}),
+    ::testing::Values(
+        FaultCase{"CubeOverflow", [] { ComputeMeasures(7e12); }},
+        FaultCase{"NarrowingOverflow", [] { ComputeMeasures(1e39); }},
+        FaultCase{"SignalingNaN",
+                  [] { ComputeMeasures(bit_cast<double>(std::uint64_t{0x7FF4000000000000})); }},
+        FaultCase{"ParseOverflow",
+                  [] {
+                    ParseNumber("1e400", TFormatSettings{U',', U'.'});
+                  }},
+        // Steps whose operation itself raises the invalid or the
+        // division flag before the check throws.
+        FaultCase{"ZeroTimesInfinity",
+                  [] {
+                    volatile double zero = 0.0;
+                    volatile double infinity = std::numeric_limits<double>::infinity();
+                    fp::Mul(double{zero}, double{infinity});
+                  }},
+        FaultCase{"DivisionByZero",
+                  [] {
+                    volatile double one = 1.0;
+                    volatile double zero = 0.0;
+                    fp::Div(double{one}, double{zero});
+                  }}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,3 +1,4 @@
 // Shared code that uses Qt itself: Qt's headers must not be found.
-#include "app/form/form.h"
 #include <QString>
+
+#include "app/form/form.h"

@@ -1,4 +1,3 @@
 // The Windows window using POSIX: the include check must reject it.
-#include <windows.h>
-
 #include <unistd.h>
+#include <windows.h>

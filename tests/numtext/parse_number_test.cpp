@@ -41,8 +41,7 @@ void ExpectOutcome(const std::string& text, const TFormatSettings& settings,
   try {
     const double v = ParseNumber(text, settings);
     ASSERT_TRUE(std::holds_alternative<double>(expected)) << "got " << Describe(v);
-    EXPECT_EQ(bit_cast<std::uint64_t>(v),
-              bit_cast<std::uint64_t>(std::get<double>(expected)))
+    EXPECT_EQ(bit_cast<std::uint64_t>(v), bit_cast<std::uint64_t>(std::get<double>(expected)))
         << "got " << Describe(v);
   } catch (const EConvertError& e) {
     ASSERT_TRUE(std::holds_alternative<Rejected>(expected)) << "rejected: " << e.Message();
