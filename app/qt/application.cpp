@@ -58,7 +58,7 @@ void Application::Initialize() {
   // The class part of the windows' WM_CLASS, and the name the desktop groups
   // the taskbar entry under.
   setApplicationName(title);
-  setDesktopFileName(QStringLiteral("de.tetraeder.Tetraeder"));
+  setDesktopFileName(QStringLiteral(TETRAEDER_APP_ID));
   // The first frame needs only the sizes that title bars and taskbars draw;
   // the large ones follow once the window is on the screen (Run).
   const QIcon icon = SmallApplicationIcon();

@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """The real program on a Wayland compositor.
 
-  run_wayland.py PROGRAM [SCREENSHOT.png]
+  run_wayland.py PROGRAM APP_ID [SCREENSHOT.png]
 
 Starts its own headless Weston in a private runtime folder, then for each of
 SIGTERM, SIGINT and SIGHUP starts PROGRAM with QT_QPA_PLATFORM=wayland (no
 X display, no fallback: without Qt's Wayland plugin the start fails), waits
 until the compositor's own scene graph holds the program's top-level window
 (shown on the output, titled "Tetraeder", under the application id
-de.tetraeder.Tetraeder that names its desktop entry), sends the signal and
+APP_ID that names its desktop entry), sends the signal and
 expects the program to end through its close path with exit code 0.
 With SCREENSHOT.png the first window is also photographed.
 
@@ -28,7 +28,6 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../scripts/lib"))
 from session import GUARD_SECONDS, Failure, read_text, require_tools, run_test, wait_for  # noqa: E402
 
-APP_ID = "de.tetraeder.Tetraeder"
 TITLE = "Tetraeder"
 SOCKET = "tetraeder-test"
 SIGNALS = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP)
@@ -45,12 +44,12 @@ def toplevel_views(env):
     return views
 
 
-def program_window(env, pid):
+def program_window(env, pid, app_id):
     """The program's window as the compositor shows it, or None."""
     for header, body in toplevel_views(env):
         if f"PID {pid}," not in header:
             continue
-        if f"top-level window '{TITLE}' of {APP_ID}" not in header:
+        if f"top-level window '{TITLE}' of {app_id}" not in header:
             raise Failure(f"the program's window is not titled and named as it should be: {header}")
         if "(headless)" in body.split("outputs:", 1)[-1].splitlines()[0]:
             return header + "\n" + body.rstrip()
@@ -65,7 +64,7 @@ def default_signals():
         signal.signal(s, signal.SIG_DFL)
 
 
-def run(session, program, screenshot):
+def run(session, program, app_id, screenshot):
     runtime = session.work
     env = dict(os.environ)
     env.pop("DISPLAY", None)
@@ -110,7 +109,7 @@ def run(session, program, screenshot):
                 if app.poll() is not None:
                     raise Failure(f"the program ended with {app.returncode} before its "
                                   f"window showed:\n{read_text(err_path)}")
-                return program_window(env, app.pid)
+                return program_window(env, app.pid, app_id)
 
             window = wait_for("the program's window did not show on the compositor", shown)
             print(f"{name}: the compositor shows\n{window}")
@@ -142,15 +141,15 @@ def run(session, program, screenshot):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    if len(sys.argv) not in (3, 4):
         print(__doc__, file=sys.stderr)
         sys.exit(2)
-    program = sys.argv[1]
-    screenshot = os.path.abspath(sys.argv[2]) if len(sys.argv) == 3 else None
+    program, app_id = sys.argv[1:3]
+    screenshot = os.path.abspath(sys.argv[3]) if len(sys.argv) == 4 else None
 
     def test(session):
         require_tools("weston", "weston-debug")
-        run(session, program, screenshot)
+        run(session, program, app_id, screenshot)
         print("PASS: shown on Wayland, ended with exit code 0 by SIGTERM, SIGINT and SIGHUP")
 
     run_test(test)

@@ -2,13 +2,14 @@
 # Installs the build into a scratch prefix and checks the desktop integration:
 # desktop entry, hicolor icons at every size, AppStream metainfo, and the
 # program the desktop entry starts. Both desktop validators must pass on the
-# installed files.
+# installed files. The install holds the program's own files and nothing
+# else: no file of the Debian packaging (debian/copyright), and the manual
+# page as written, since compressing it is the packager's job.
 #
-# Usage: check_install.sh BUILD_DIR SCRATCH_PREFIX RESOURCE_DIR
+# Usage: check_install.sh BUILD_DIR SCRATCH_PREFIX RESOURCE_DIR APP_ID
 set -euo pipefail
 
-build="$1" prefix="$2" resources="$3"
-app_id=de.tetraeder.Tetraeder
+build="$1" prefix="$2" resources="$3" app_id="$4"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
@@ -19,6 +20,27 @@ cmake --install "${build}" --prefix "${prefix}" >/dev/null
 share="${prefix}/share"
 desktop="${share}/applications/${app_id}.desktop"
 metainfo="${share}/metainfo/${app_id}.metainfo.xml"
+
+expected="bin/tetraeder
+share/applications/${app_id}.desktop
+share/icons/hicolor/128x128/apps/tetraeder.png
+share/icons/hicolor/16x16/apps/tetraeder.png
+share/icons/hicolor/256x256/apps/tetraeder.png
+share/icons/hicolor/32x32/apps/tetraeder.png
+share/icons/hicolor/48x48/apps/tetraeder.png
+share/icons/hicolor/64x64/apps/tetraeder.png
+share/icons/hicolor/scalable/apps/tetraeder.svg
+share/man/man1/tetraeder.1
+share/metainfo/${app_id}.metainfo.xml"
+installed=$(cd "${prefix}" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
+if [ "${installed}" != "$(LC_ALL=C sort <<<"${expected}")" ]; then
+  fail "the install differs from the program's own files:"
+  diff <(LC_ALL=C sort <<<"${expected}") <(echo "${installed}") >&2 || true
+fi
+man_page="${share}/man/man1/tetraeder.1"
+if [ -f "${man_page}" ] && ! grep -q '^\.TH TETRAEDER 1' "${man_page}"; then
+  fail "the manual page has no title line"
+fi
 
 for size in 256 128 64 48 32 16; do
   icon="${share}/icons/hicolor/${size}x${size}/apps/tetraeder.png"
