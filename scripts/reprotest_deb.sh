@@ -41,7 +41,8 @@ else
   echo "reprotest_deb.sh: no FUSE device here: the order of folder entries is not varied" >&2
 fi
 
-mirror=$(debian_mirror)
+mapfile -t sources < <(suite_sources "$suite")
+mapfile -t options < <(suite_mmdebstrap_options "$suite")
 log=${dsc%.dsc}-reprotest-$suite.log
 files=$(awk '/^Files:/ {f = 1; next} /^[^ ]/ {f = 0} f {print $3}' "$dsc")
 copy_in=("$dsc")
@@ -49,7 +50,7 @@ for f in $files; do copy_in+=("$(dirname "$dsc")/$f"); done
 name=$(basename "$dsc")
 echo "reprotest_deb.sh: $name on $suite (variations $variations; mmdebstrap in $bootstrap_mode mode)" >&2
 rc=0
-mmdebstrap --mode="$bootstrap_mode" --variant=buildd \
+mmdebstrap --mode="$bootstrap_mode" --variant=buildd "${options[@]}" \
   --include=reprotest,disorderfs,faketime,locales-all,sudo,diffoscope-minimal \
   --customize-hook="mkdir -p \"\$1/srv/source\"" \
   --customize-hook="copy-in ${copy_in[*]} /srv/source" \
@@ -62,9 +63,7 @@ mmdebstrap --mode="$bootstrap_mode" --variant=buildd \
   --customize-hook="copy-out /srv/reprotest.log $(dirname "$log")/" \
   --customize-hook="awk -v root=\"\$1/\" 'index(\$2, root) == 1 && \$3 ~ /^fuse/ {print \$2}' /proc/mounts | xargs -r -n1 umount -l" \
   --customize-hook="[ ! -e \"\$1/srv/failed\" ]" \
-  "$suite" /dev/null \
-  "deb $mirror $suite main" "deb $mirror $suite-updates main" \
-  "deb ${mirror%/debian}/debian-security $suite-security main" >"$log.mmdebstrap" 2>&1 || rc=$?
+  "$suite" /dev/null "${sources[@]}" >"$log.mmdebstrap" 2>&1 || rc=$?
 [ -f "$(dirname "$log")/reprotest.log" ] && mv "$(dirname "$log")/reprotest.log" "$log"
 grep -E '^(Reproduction|Reproducible|.*reproduc)' "$log" 2>/dev/null | tail -n 5 || true
 if [ "$rc" -ne 0 ]; then

@@ -37,13 +37,16 @@ debian_mirror() {
 # shellcheck disable=SC1091
 running_suite() { (. /etc/os-release && echo "${VERSION_CODENAME:-}"); }
 
-# suite_tag SUITE: the release's tag in the package's version, deb12, deb13.
+# suite_tag SUITE: the release's tag in the binary packages' version, deb12,
+# deb13; none (an empty line) for unstable, sid, where the package is
+# uploaded with the source package's own version.
 suite_tag() {
   case "$1" in
     bookworm) echo deb12 ;;
     trixie) echo deb13 ;;
+    sid) echo ;;
     *)
-      echo "debian_roots.sh: unknown Debian release '$1' (bookworm, trixie)" >&2
+      echo "debian_roots.sh: unknown Debian release '$1' (bookworm, trixie, sid)" >&2
       return 1
       ;;
   esac
@@ -83,20 +86,41 @@ need_subordinate_ids() {
   fi
 }
 
+# suite_sources SUITE: the apt sources of SUITE's roots, one a line: the
+# release with its updates and its security updates; unstable (sid) has
+# neither.
+suite_sources() {
+  local mirror
+  mirror=$(debian_mirror)
+  echo "deb $mirror $1 main"
+  if [ "$1" != sid ]; then
+    echo "deb $mirror $1-updates main"
+    echo "deb ${mirror%/debian}/debian-security $1-security main"
+  fi
+}
+
+# suite_mmdebstrap_options SUITE: mmdebstrap's options for SUITE's roots, one
+# a line. Unstable's Release file is valid for a week only, which a mirror
+# that serves a snapshot of the archive (as this project's machines have) is
+# past: apt in unstable's roots takes it all the same.
+suite_mmdebstrap_options() {
+  [ "$1" != sid ] || echo '--aptopt=Acquire::Check-Valid-Until "false"'
+}
+
 # root_tarball SUITE: the path of SUITE's root tarball, made first when it
 # is not there yet (a few minutes; its log beside it).
 root_tarball() {
-  local suite=$1 mirror tarball mode
+  local suite=$1 mirror tarball mode sources options
   tarball=$debian_roots_dir/$suite-$debian_arch.tar
   if [ ! -s "$tarball" ]; then
     mirror=$(debian_mirror)
     mode=root
     [ "$(id -u)" = 0 ] || mode=unshare
     mkdir -p "$debian_roots_dir"
+    mapfile -t sources < <(suite_sources "$suite")
+    mapfile -t options < <(suite_mmdebstrap_options "$suite")
     echo "debian_roots.sh: making the $suite root from $mirror (once): $tarball" >&2
-    if ! mmdebstrap --mode="$mode" --variant=buildd --format=tar "$suite" "$tarball.part" \
-      "deb $mirror $suite main" "deb $mirror $suite-updates main" \
-      "deb ${mirror%/debian}/debian-security $suite-security main" \
+    if ! mmdebstrap --mode="$mode" --variant=buildd --format=tar "${options[@]}" "$suite" "$tarball.part" "${sources[@]}" \
       >"$debian_roots_dir/$suite-$debian_arch.log" 2>&1; then
       tail -n 5 "$debian_roots_dir/$suite-$debian_arch.log" >&2
       rm -f "$tarball.part"

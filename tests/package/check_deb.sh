@@ -4,16 +4,18 @@
 # (scripts/package_deb.sh) into OUTDIR, and checks what sbuild made:
 # lintian finds no error and no warning in the source package and the
 # binary package, the package's version is the project's with the release
-# it was built for, the package holds exactly the files it should, its
-# Depends name the package of every library the program links (whatever
-# this release calls it), Qt's Wayland plugin, Qt's translations and a
-# metric twin of Arial, and the desktop validators pass on what it
-# installs. lintian's other findings are printed.
+# it was built for, the .orig.tar.xz holds every file git tracks but those
+# that debian/copyright's Files-Excluded names, the package holds exactly
+# the files it should, its Depends name the package of every library the
+# program links (whatever this release calls it) and a metric twin of
+# Arial, it recommends Qt's Wayland plugin and Qt's translations, and the
+# desktop validators pass on what it installs. lintian's other findings
+# are printed.
 #
-# Usage: check_deb.sh SOURCE_DIR OUTDIR
+# Usage: check_deb.sh SOURCE_DIR OUTDIR APP_ID
 set -uo pipefail
 
-source_dir="$1" out="$2"
+source_dir="$1" out="$2" app_id="$3"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
@@ -35,8 +37,37 @@ echo "source package: $dsc"
 # have names of their own.
 project_version=$(sed -n 's/^project(tetraeder VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
 source_version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
-[ "${source_version%-*}" = "$project_version" ] \
+upstream_version=${source_version%-*}
+[ "${upstream_version%+ds}" = "$project_version" ] \
   || fail "debian/changelog names $source_version, the project is $project_version"
+
+# The .orig.tar.xz: the files git tracks, in one folder, less exactly those
+# that Files-Excluded names (a path, or a folder with everything in it);
+# the version says "+ds" when it names any.
+orig=$out/tetraeder_$upstream_version.orig.tar.xz
+# shellcheck source=scripts/lib/source_tarball.sh
+source "$source_dir/scripts/lib/source_tarball.sh"
+excluded=$(files_excluded "$source_dir/debian/copyright")
+tracked=$(git -C "$source_dir" ls-files | LC_ALL=C sort)
+kept=$tracked
+for path in $excluded; do
+  grep -qx -e "$path" -e "$path/.*" <<<"$tracked" || fail "Files-Excluded names $path, which git does not track"
+  kept=$(grep -vx -e "$path" -e "$path/.*" <<<"$kept")
+done
+if [ -n "$excluded" ]; then
+  [[ $upstream_version == *+ds ]] || fail "Files-Excluded names files, but the version $source_version says no +ds"
+else
+  [[ $upstream_version != *+ds ]] || fail "the version $source_version says +ds, but Files-Excluded names nothing"
+fi
+if ! orig_files=$(tar -tJf "$orig" | grep -v '/$' | LC_ALL=C sort); then
+  fail "cannot read $orig"
+elif [ "$(cut -d/ -f2- <<<"$orig_files")" != "$kept" ]; then
+  fail "$(basename "$orig") differs from the tracked files less Files-Excluded:"
+  diff <(echo "$kept") <(cut -d/ -f2- <<<"$orig_files") >&2
+fi
+[ "$(cut -d/ -f1 <<<"$orig_files" | sort -u)" = "tetraeder-$upstream_version" ] \
+  || fail "$(basename "$orig") is not all in tetraeder-$upstream_version/"
+echo "$(basename "$orig"): $(wc -l <<<"$orig_files") files; $(wc -l <<<"$tracked") tracked, left out: ${excluded//$'\n'/ }"
 [ "$(basename "$dsc")" = "tetraeder_$source_version.dsc" ] || fail "the source package is $(basename "$dsc")"
 release=$(
   # shellcheck disable=SC1091
@@ -64,17 +95,27 @@ grep -q '^W: ' <<<"$lintian_out" && fail "lintian reports warnings"
 field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
-for wanted in 'qt6-wayland' 'qt6-translations-l10n' 'fonts-liberation | fonts-liberation2'; do
-  [[ ", $depends," == *", $wanted"* ]] || fail "Depends lacks '$wanted'"
+recommends=$(field Recommends)
+echo "Recommends: $recommends"
+# What the program cannot do without (a metric twin of Arial: the window's
+# fonts) is a dependency; what only makes it better (Qt's Wayland plugin,
+# where the X11 one serves too, and Qt's translations of its context
+# menus) is recommended (Policy 7.2).
+[[ ", $depends," == *", fonts-liberation,"* ]] || fail "Depends lacks 'fonts-liberation'"
+for wanted in qt6-wayland qt6-translations-l10n; do
+  [[ ", $recommends," == *", $wanted,"* ]] || fail "Recommends lacks '$wanted'"
+  ! tr ',|' '\n' <<<"$depends" | awk '{print $1}' | grep -qx "$wanted" || fail "Depends names '$wanted'"
 done
 [ "$(field Package)" = tetraeder ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
 [ "$(field Section)" = math ] || fail "Section is '$(field Section)'"
-[ "$(field Priority)" = optional ] || fail "Priority is '$(field Priority)'"
+# Policy 4.7: optional is every package's priority unless it names another.
+priority=$(field Priority)
+[ -z "$priority" ] || [ "$priority" = optional ] || fail "Priority is '$priority'"
 
 # The files: exactly these, nothing else.
 expected="./usr/bin/tetraeder
-./usr/share/applications/de.tetraeder.Tetraeder.desktop
+./usr/share/applications/$app_id.desktop
 ./usr/share/doc/tetraeder/changelog.Debian.gz
 ./usr/share/doc/tetraeder/copyright
 ./usr/share/icons/hicolor/128x128/apps/tetraeder.png
@@ -84,8 +125,9 @@ expected="./usr/bin/tetraeder
 ./usr/share/icons/hicolor/48x48/apps/tetraeder.png
 ./usr/share/icons/hicolor/64x64/apps/tetraeder.png
 ./usr/share/icons/hicolor/scalable/apps/tetraeder.svg
+./usr/share/lintian/overrides/tetraeder
 ./usr/share/man/man1/tetraeder.1.gz
-./usr/share/metainfo/de.tetraeder.Tetraeder.metainfo.xml"
+./usr/share/metainfo/$app_id.metainfo.xml"
 # sbuild's entry for the release (+deb12, +deb13) is a changelog of its own,
 # changelog.Debian.<arch>.gz, with Debian 12's debhelper; Debian 13's puts
 # it at the top of changelog.Debian.gz. Either way it must be there (below).
@@ -135,9 +177,9 @@ for lib in $needed; do
   [[ ", $depends," == *", $package,"* || ", $depends," == *", $package ("* ]] \
     || fail "Depends lacks $package for $lib"
 done
-desktop-file-validate "$root/usr/share/applications/de.tetraeder.Tetraeder.desktop" \
+desktop-file-validate "$root/usr/share/applications/$app_id.desktop" \
   || fail "desktop-file-validate rejects the desktop entry"
-appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/de.tetraeder.Tetraeder.metainfo.xml" \
+appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" \
   || fail "appstreamcli rejects the metainfo"
 appstreamcli validate-tree --pedantic --no-net "$root" >/dev/null \
   || fail "appstreamcli rejects the installed tree"

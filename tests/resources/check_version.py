@@ -11,10 +11,14 @@ it because their tools read them there:
                                         padded to four parts (1.2.3.0)
   app/resources/*.metainfo.xml          the newest <release>
   debian/changelog                      the newest entry, the source
-                                        package's version: VERSION, then the
-                                        Debian revision (1.2.3-1; sbuild
-                                        appends the release, +deb12, to the
-                                        binary packages' version)
+                                        package's version: VERSION, "+ds"
+                                        when debian/copyright names files
+                                        that the Debian source leaves out
+                                        (Files-Excluded), then the Debian
+                                        revision (1.2.3+ds-1; sbuild appends
+                                        the release, +deb12, to the binary
+                                        packages' version for Debian 12 and
+                                        13)
 
 PACKAGING_DIR, where the build writes the manual page from its template,
 adds that: its title line names "tetraeder VERSION".
@@ -26,6 +30,7 @@ scratch folder and expects exactly that file to be reported.
 Exit status 0 when every file agrees, 1 with the problems on stderr.
 """
 
+import glob
 import os
 import re
 import shutil
@@ -35,7 +40,7 @@ import xml.etree.ElementTree as ET
 
 ASM_V1 = "urn:schemas-microsoft-com:asm.v1"
 MANIFEST = "app/resources/tetraeder.manifest"
-METAINFO = "app/resources/de.tetraeder.Tetraeder.metainfo.xml"
+METAINFO_DIR = "app/resources"
 CHANGELOG = "debian/changelog"
 
 
@@ -61,17 +66,31 @@ def changelog_version(text):
     return match.group(1) if match else None
 
 
+def repack_suffix(source_dir):
+    """"+ds" when the Debian source is the upstream one less some files."""
+    with open(os.path.join(source_dir, "debian", "copyright"), encoding="utf-8") as f:
+        return "+ds" if re.search(r"^Files-Excluded:", f.read(), re.M) else ""
+
+
 def four_parts(version):
     parts = version.split(".")
     return ".".join(parts + ["0"] * (4 - len(parts)))
+
+
+def metainfo_path(source_dir):
+    """The one AppStream metainfo file, named by the program's AppStream id."""
+    found = glob.glob(os.path.join(source_dir, METAINFO_DIR, "*.metainfo.xml"))
+    if len(found) != 1:
+        raise SystemExit("%s holds %d metainfo files, not one" % (METAINFO_DIR, len(found)))
+    return found[0]
 
 
 def checked_files(version, source_dir, packaging_dir):
     """(path, reader, the version the file must name) of every file with the version."""
     files = [
         (os.path.join(source_dir, MANIFEST), manifest_version, four_parts(version)),
-        (os.path.join(source_dir, METAINFO), metainfo_version, version),
-        (os.path.join(source_dir, CHANGELOG), changelog_version, version),
+        (metainfo_path(source_dir), metainfo_version, version),
+        (os.path.join(source_dir, CHANGELOG), changelog_version, version + repack_suffix(source_dir)),
     ]
     if packaging_dir:
         files += [
@@ -80,37 +99,39 @@ def checked_files(version, source_dir, packaging_dir):
     return files
 
 
-def problems_of(files):
+def problems_of(files, what="version"):
     problems = []
     for path, reader, wanted in files:
         try:
             with open(path, encoding="utf-8") as f:
                 found = reader(f.read())
         except (OSError, ET.ParseError) as e:
-            problems.append("%s: cannot read the version: %s" % (path, e))
+            problems.append("%s: cannot read the %s: %s" % (path, what, e))
             continue
         if found != wanted:
-            problems.append("%s names version %s, the project is %s" % (path, found, wanted))
+            problems.append("%s names %s %s, the project's is %s" % (path, what, found, wanted))
     return problems
 
 
-def checker_notices_disagreement(files):
-    """For each file, a copy naming another version must be reported, and only it."""
+def checker_notices_disagreement(files, what="version", every=False):
+    """For each file, a copy naming another value must be reported, and only it.
+    The copy has the first occurrence of the value changed, or with EVERY
+    each of them (where another part of the file names the same text)."""
     problems = []
     with tempfile.TemporaryDirectory() as scratch:
         for index, (path, reader, wanted) in enumerate(files):
             with open(path, encoding="utf-8") as f:
                 text = f.read()
-            other = "9" + wanted  # 91.0.0: a version no release has
+            other = "9" + wanted  # 91.0.0: a version no release has, 9https://...
             copy = os.path.join(scratch, "%d-%s" % (index, os.path.basename(path)))
             with open(copy, "w", encoding="utf-8") as f:
-                f.write(text.replace(wanted, other, 1))
+                f.write(text.replace(wanted, other, -1 if every else 1))
             variant = list(files)
             variant[index] = (copy, reader, wanted)
-            reported = problems_of(variant)
+            reported = problems_of(variant, what)
             if len(reported) != 1 or not reported[0].startswith(copy):
-                problems.append("a copy of %s naming version %s is not reported alone: %s"
-                                % (path, other, reported))
+                problems.append("a copy of %s naming %s %s is not reported alone: %s"
+                                % (path, what, other, reported))
     return problems
 
 
