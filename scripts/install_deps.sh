@@ -45,8 +45,9 @@ windows=(
 # them, through autopkgtest's chroot server; autopkgtest tests it.
 package_tools=(dpkg-dev git sbuild mmdebstrap uidmap autopkgtest)
 # The release (scripts/release.sh): the Windows program's zip, git, which
-# clones the commit that is released.
-release_tools=(zip git)
+# clones the commit that is released, and GnuPG, which signs the release
+# files (scripts/sign_release.sh).
+release_tools=(zip git gnupg)
 # The benchmarks: Google Benchmark, and the start-up probe, which times a
 # program's window on a private Xvfb through Xlib (started by
 # scripts/lib/session.py, hence Python). (The build with the
@@ -72,7 +73,7 @@ for set_name in "$@"; do
       packages+=(
         "${linux[@]}" "${windows[@]}" "${package_tools[@]}" "${bench[@]}" "${web[@]}"
         # unit tests, window tests
-        googletest libgtest-dev libgmock-dev locales python3
+        googletest libgtest-dev locales python3
         # the end-to-end tests on their own X server (Openbox: the window
         # manager of the Windows program's test)
         xauth xdotool xclip x11-utils openbox
@@ -86,8 +87,8 @@ for set_name in "$@"; do
         clang libclang-rt-dev
         # desktop install checks, and the Windows resource script compiled as a check
         desktop-file-utils appstream binutils-mingw-w64-x86-64
-        # the Debian package's check
-        lintian
+        # the Debian package's check, the release's signing test
+        lintian gnupg
       )
       ;;
     *)
