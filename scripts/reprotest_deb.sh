@@ -8,7 +8,9 @@
 #
 # reprotest runs in a throwaway root of SUITE that mmdebstrap makes for it,
 # with the package's build dependencies and reprotest's own tools from that
-# release (as root in a plain chroot, else through user namespaces); both
+# release, and fakeroot, with which Debian 12's dpkg builds the binary
+# packages of a source that names no Rules-Requires-Root (as root in a
+# plain chroot, else through user namespaces); both
 # builds run there with dpkg-buildpackage. Its log goes to
 # reprotest-SUITE.log beside DSC. The package's tests are left out
 # (DEB_BUILD_OPTIONS=nocheck): they change no byte of the packages, and
@@ -51,7 +53,7 @@ name=$(basename "$dsc")
 echo "reprotest_deb.sh: $name on $suite (variations $variations; mmdebstrap in $bootstrap_mode mode)" >&2
 rc=0
 mmdebstrap --mode="$bootstrap_mode" --variant=buildd "${options[@]}" \
-  --include=reprotest,disorderfs,faketime,locales-all,sudo,diffoscope-minimal \
+  --include=reprotest,disorderfs,faketime,fakeroot,locales-all,sudo,diffoscope-minimal \
   --customize-hook="mkdir -p \"\$1/srv/source\"" \
   --customize-hook="copy-in ${copy_in[*]} /srv/source" \
   --customize-hook="chroot \"\$1\" apt-get -y --no-install-recommends build-dep /srv/source/$name" \
@@ -67,7 +69,7 @@ mmdebstrap --mode="$bootstrap_mode" --variant=buildd "${options[@]}" \
 [ -f "$(dirname "$log")/reprotest.log" ] && mv "$(dirname "$log")/reprotest.log" "$log"
 grep -E '^(Reproduction|Reproducible|.*reproduc)' "$log" 2>/dev/null | tail -n 5 || true
 if [ "$rc" -ne 0 ]; then
-  tail -n 30 "$log" "$log.mmdebstrap" 2>/dev/null >&2
+  tail -n 30 "$log" "$log.mmdebstrap" >&2 2>/dev/null
   echo "reprotest_deb.sh: $name is not reproducible on $suite, or reprotest did not finish: $log" >&2
   exit 1
 fi
