@@ -1,6 +1,7 @@
 #include "app/form/form.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "measures/measures.h"
 #include "numtext/numtext.h"
@@ -64,6 +65,19 @@ ResultTexts ComputeResultTexts(std::string_view edgeText) {
   texts.seitenf = FormatNumber(m.S, 2);
   texts.oberf = FormatNumber(m.O, 2);
   return texts;
+}
+
+std::string ResultAnnouncement(const ResultTexts& texts) {
+  const std::pair<int, const std::string*> results[] = {
+      {kIdVol, &texts.vol}, {kIdSeitenf, &texts.seitenf}, {kIdOberf, &texts.oberf}};
+  std::string spoken;
+  for (const auto& [fieldId, text] : results) {
+    if (!spoken.empty()) spoken += "; ";
+    spoken += FieldName(fieldId);
+    spoken += ": ";
+    spoken += *text;
+  }
+  return spoken;
 }
 
 }  // namespace tetraeder

@@ -193,5 +193,13 @@ TEST(ComputeResultTexts, ErrorsComeThroughAsTheyArise) {
   }
 }
 
+TEST(ResultAnnouncement, NamesEachResultByItsLabelInTheFieldsOrder) {
+  const ScopedFormatSettings settings(kCommaSettings);
+  EXPECT_EQ(ResultAnnouncement(ComputeResultTexts("10")),
+            "Volumen: 117,85; Seitenfläche: 43,30; Oberfläche: 173,21");
+  // The texts as they stand, whatever they hold.
+  EXPECT_EQ(ResultAnnouncement({"1", "", "3"}), "Volumen: 1; Seitenfläche: ; Oberfläche: 3");
+}
+
 }  // namespace
 }  // namespace tetraeder

@@ -173,6 +173,16 @@ struct ResultTexts {
 // window that writes its fields after it returns writes none on an error.
 ResultTexts ComputeResultTexts(std::string_view edgeText);
 
+// What a screen reader says after "Berechne" has written the results: each
+// result field's name and text, in the fields' order, one sentence part
+// each: "Volumen: 117,85; Seitenfläche: 43,30; Oberfläche: 173,21". The
+// fields' names are their labels' (FieldName); a semicolon, not a comma,
+// parts them, since the results' decimal separator may be a comma. Each
+// window hands this to its platform's accessibility layer once per
+// computed result, without moving the focus; an error is not announced,
+// since its dialog speaks for itself.
+std::string ResultAnnouncement(const ResultTexts& texts);
+
 }  // namespace tetraeder
 
 #endif  // TETRAEDER_APP_FORM_FORM_H
