@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "app/reporting/dialog_text.h"
@@ -19,8 +20,9 @@ namespace {
 
 constexpr int kTextId = 100;
 constexpr int kMargin = 12;
-constexpr int kButtonWidth = 88;
-constexpr int kButtonHeight = 26;
+// The room a push button wants around its caption.
+constexpr int kCaptionMarginX = 10;
+constexpr int kCaptionMarginY = 5;
 
 struct DialogData {
   const std::wstring* title;
@@ -87,6 +89,17 @@ SIZE TextExtent(HWND window, HFONT font, const std::wstring& text) {
   return SIZE{width, lines * metrics.tmHeight};
 }
 
+// A button's caption as it is drawn: "&&" shows one ampersand, a single one
+// only underlines the letter after it.
+std::wstring WithoutMnemonic(const std::wstring& caption) {
+  std::wstring shown;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == L'&' && i + 1 < caption.size()) ++i;
+    shown += caption[i];
+  }
+  return shown;
+}
+
 // A control of the dialog, created at its place with every style it keeps.
 HWND Child(HWND dialog, const wchar_t* className, const wchar_t* text, DWORD style, int id,
            const RECT& place, HFONT font) {
@@ -108,10 +121,17 @@ void SetUp(HWND dialog, const DialogData& data) {
   // The layout first: the text field is created with the scroll bars it
   // needs (an edit control takes WS_HSCROLL and WS_VSCROLL only as it is
   // created).
+  const std::wstring okCaption = Utf8ToWide(kOkButtonCaption);
+  const std::wstring cancelCaption = Utf8ToWide(kCancelButtonCaption);
+  // The buttons are sized to their captions in the message font, so that a
+  // large font is not cut off.
+  const SIZE button =
+      LongTextDialogButtonSize(TextExtent(dialog, data.font, WithoutMnemonic(okCaption)),
+                               TextExtent(dialog, data.font, WithoutMnemonic(cancelCaption)));
   const LongTextDialogLayout layout = LayOutLongTextDialog(
       TextExtent(dialog, data.font, *data.text),
       SIZE{work.right - work.left, work.bottom - work.top}, GetSystemMetrics(SM_CXICON),
-      SIZE{GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)});
+      SIZE{GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)}, button);
   DWORD scroll = 0;
   if (layout.horizontalScroll) scroll |= WS_HSCROLL;
   if (layout.verticalScroll) scroll |= WS_VSCROLL;
@@ -127,10 +147,10 @@ void SetUp(HWND dialog, const DialogData& data) {
             kTextId, layout.text, data.font);
   SendMessageW(text, EM_SETLIMITTEXT, 0, 0);
   SetWindowTextW(text, data.text->c_str());
-  HWND ok = Child(dialog, WC_BUTTONW, Utf8ToWide(kOkButtonCaption).c_str(),
-                  BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, layout.ok, data.font);
-  Child(dialog, WC_BUTTONW, Utf8ToWide(kCancelButtonCaption).c_str(), BS_PUSHBUTTON | WS_TABSTOP,
-        IDCANCEL, layout.cancel, data.font);
+  HWND ok = Child(dialog, WC_BUTTONW, okCaption.c_str(), BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
+                  IDOK, layout.ok, data.font);
+  Child(dialog, WC_BUTTONW, cancelCaption.c_str(), BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL,
+        layout.cancel, data.font);
 
   RECT outer{0, 0, layout.client.cx, layout.client.cy};
   AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
@@ -180,8 +200,15 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
+SIZE LongTextDialogButtonSize(SIZE okCaption, SIZE cancelCaption) {
+  const LONG width = std::max(okCaption.cx, cancelCaption.cx) + 2 * kCaptionMarginX;
+  const LONG height = std::max(okCaption.cy, cancelCaption.cy) + 2 * kCaptionMarginY;
+  return SIZE{std::max(width, kLongTextDialogButton.cx),
+              std::max(height, kLongTextDialogButton.cy)};
+}
+
 LongTextDialogLayout LayOutLongTextDialog(SIZE textExtent, SIZE workArea, int iconSize,
-                                          SIZE scrollBars) {
+                                          SIZE scrollBars, SIZE button) {
   // The edit control's own margins around the text.
   const LONG wantedWidth = textExtent.cx + 8;
   const LONG wantedHeight = textExtent.cy + 4;
@@ -197,16 +224,15 @@ LongTextDialogLayout LayOutLongTextDialog(SIZE textExtent, SIZE workArea, int ic
 
   const LONG textLeft = kMargin + iconSize + kMargin;
   const LONG clientWidth = std::max<LONG>(textLeft + textWidth + kMargin,
-                                          kMargin + 2 * kButtonWidth + kMargin / 2 + kMargin);
+                                          kMargin + 2 * button.cx + kMargin / 2 + kMargin);
   const LONG buttonsTop = kMargin + std::max<LONG>(iconSize, textHeight) + kMargin;
-  const LONG clientHeight = buttonsTop + kButtonHeight + kMargin;
-  const LONG cancelLeft = clientWidth - kMargin - kButtonWidth;
-  const LONG okLeft = cancelLeft - kMargin / 2 - kButtonWidth;
+  const LONG clientHeight = buttonsTop + button.cy + kMargin;
+  const LONG cancelLeft = clientWidth - kMargin - button.cx;
+  const LONG okLeft = cancelLeft - kMargin / 2 - button.cx;
   layout.icon = RECT{kMargin, kMargin, kMargin + iconSize, kMargin + iconSize};
   layout.text = RECT{textLeft, kMargin, textLeft + textWidth, kMargin + textHeight};
-  layout.ok = RECT{okLeft, buttonsTop, okLeft + kButtonWidth, buttonsTop + kButtonHeight};
-  layout.cancel =
-      RECT{cancelLeft, buttonsTop, cancelLeft + kButtonWidth, buttonsTop + kButtonHeight};
+  layout.ok = RECT{okLeft, buttonsTop, okLeft + button.cx, buttonsTop + button.cy};
+  layout.cancel = RECT{cancelLeft, buttonsTop, cancelLeft + button.cx, buttonsTop + button.cy};
   layout.client = SIZE{clientWidth, clientHeight};
   return layout;
 }

@@ -66,8 +66,13 @@
 #                once the main window shows (running_window_probe.cpp): the
 #                fields' names for a screen reader, the window in system
 #                colours changed while it runs, the taskbar's picture of the
-#                main window, the long-text error dialog's font and scroll
-#                bars; the probe closes the window -> exit 0
+#                main window, the long-text error dialog's font, scroll bars
+#                and buttons; the probe closes the window -> exit 0
+#   long_text_dialog_large_font
+#                long_text_dialog in a copy of the prefix of this test's
+#                own whose desktop message font is Tahoma of -27 (a user's
+#                large text): the probe finds that font in the dialog and
+#                its buttons large enough for their captions in it
 #
 # Exit code 77 (skipped) when a tool is missing. Stops only the processes it
 # started, by their process ids.
@@ -107,6 +112,27 @@ esac
 wait_for_wine_server "$guard" || fail "the Wine server of $WINEPREFIX did not end"
 
 start_x_server --window-manager
+
+# A large message font, in a prefix of this test's own: the build's prefix
+# keeps the usual one for every other test. Wine keeps the font in the
+# user's registry as a LOGFONTW.
+if [ "$scenario" = long_text_dialog_large_font ]; then
+  cp -a "$WINEPREFIX" "$work/prefix" || fail "could not copy the Wine prefix"
+  export WINEPREFIX=$work/prefix
+  stop_own_wine() { wineserver -k 2>/dev/null; wait_for_wine_server "$guard"; }
+  at_exit stop_own_wine
+  font=$(/usr/bin/python3 -c '
+import struct
+face = "Tahoma".encode("utf-16-le").ljust(64, b"\0")
+# height, width, escapement, orientation, weight; italic, underline,
+# strike-out, character set, output, clipping, quality, pitch and family
+print(struct.pack("<5l8B", -27, 0, 0, 0, 400, 0, 0, 0, 1, 0, 0, 0, 0).hex() + face.hex())')
+  timeout "$guard" "$wine" reg add 'HKCU\Control Panel\Desktop\WindowMetrics' /v MessageFont \
+    /t REG_BINARY /d "$font" /f >>"$work/app.out" 2>>"$work/app.err" ||
+    fail "reg add could not set the message font"
+  wait_for_wine_server "$guard" || fail "the Wine server did not end after reg add"
+  echo "the prefix's message font: Tahoma -27"
+fi
 
 wine_env=(env -u LC_ALL -u LC_NUMERIC LANG="$lang" LOCPATH="$work/locales")
 run_wine() { "${wine_env[@]}" "$wine" "$@"; }
@@ -194,6 +220,7 @@ case "$scenario" in
   start_failure_main_window) program_arguments=(main-window) ;;
   start_failure_control) program_arguments=(control) ;;
   field_names | system_colors | taskbar_picture | long_text_dialog) program_arguments=("${scenario//_/-}") ;;
+  long_text_dialog_large_font) program_arguments=(long-text-dialog) ;;
 esac
 # Started directly (not through a function, which would run in a subshell),
 # so that $! is the program's own process: Wine runs it in that process.
@@ -218,7 +245,7 @@ windows_clipboard() {
 }
 
 case "$scenario" in
-  dialog_order | field_names | system_colors | taskbar_picture | long_text_dialog)
+  dialog_order | field_names | system_colors | taskbar_picture | long_text_dialog | long_text_dialog_large_font)
     fail_logs+=("$work/app.out")
     expect_exit 0 "the probe's look"
     sed 's/^/  /' "$work/app.out"

@@ -18,7 +18,8 @@
 //                 own pixels, opaque, and fits the size asked for;
 //   long-text-dialog the error dialog for a long text: every control in
 //                 the desktop's message font, the text field created with
-//                 both scroll bars.
+//                 both scroll bars, the buttons of one size, each large
+//                 enough for its caption in that font, inside the dialog.
 // A timer of the program's thread looks once the main window shows, prints
 // what it saw, one finding a line, and closes the window. Exit status 0 when
 // all of it held, 1 when something did not, 2 for a wrong argument; another
@@ -440,6 +441,43 @@ void CALLBACK AnswerDialog(HWND, UINT, UINT_PTR timer, DWORD) noexcept {
                     (handle ? WideToUtf8(font.lfFaceName) + " " + std::to_string(font.lfHeight)
                             : std::string("no font")));
   }
+  // Each button holds its caption as the button draws it, inside its 3-D
+  // edge and its focus rectangle; both are of one size, inside the dialog.
+  RECT client{};
+  GetClientRect(dialog, &client);
+  SIZE sizes[2] = {};
+  int i = 0;
+  for (const int id : {IDOK, IDCANCEL}) {
+    HWND button = GetDlgItem(dialog, id);
+    RECT place{};
+    GetWindowRect(button, &place);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+    std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(button)) + 1, L'\0');
+    caption.resize(static_cast<std::size_t>(
+        GetWindowTextW(button, caption.data(), static_cast<int>(caption.size()))));
+    HDC dc = GetDC(button);
+    HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(button, WM_GETFONT, 0, 0)));
+    RECT extent{};
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &extent,
+              DT_CALCRECT | DT_SINGLELINE);
+    SelectObject(dc, old);
+    ReleaseDC(button, dc);
+    const LONG width = place.right - place.left;
+    const LONG height = place.bottom - place.top;
+    const LONG insideX = 2 * (GetSystemMetrics(SM_CXEDGE) + 1);
+    const LONG insideY = 2 * (GetSystemMetrics(SM_CYEDGE) + 1);
+    Check(width >= extent.right + insideX && height >= extent.bottom + insideY,
+          "the button " + WideToUtf8(caption) + " of " + std::to_string(width) + " x " +
+              std::to_string(height) + " holds its caption of " + std::to_string(extent.right) +
+              " x " + std::to_string(extent.bottom) + " inside its edge and focus rectangle");
+    Check(place.left >= client.left && place.top >= client.top && place.right <= client.right &&
+              place.bottom <= client.bottom,
+          "the button " + WideToUtf8(caption) + " lies inside the dialog's client area of " +
+              std::to_string(client.right) + " x " + std::to_string(client.bottom));
+    sizes[i++] = SIZE{width, height};
+  }
+  Check(sizes[0].cx == sizes[1].cx && sizes[0].cy == sizes[1].cy, "both buttons are of one size");
   Check((textStyleAtCreation & (WS_HSCROLL | WS_VSCROLL)) == (WS_HSCROLL | WS_VSCROLL),
         "the text field was created with both scroll bars");
   HWND text = GetDlgItem(dialog, 100);
