@@ -4,7 +4,7 @@
 # on it in the build's Wine prefix, and xdotool typing and clicking like a
 # person. Results are read back through the clipboard.
 #
-#   run_e2e_wine.sh SCENARIO PROGRAM CLIPBOARD_TOOL [PLANTED_DLLS]
+#   run_e2e_wine.sh SCENARIO PROGRAM CLIPBOARD_TOOL [PLANTED_DLLS [VERSION]]
 #
 # PROGRAM is tetraeder.exe (startup_failure_probe.exe for the start_failure
 # scenarios); CLIPBOARD_TOOL is clipboard_text.exe, which
@@ -56,10 +56,16 @@
 #                the dialog to disable, is enabled and active again before
 #                the dialog's window is destroyed, and has the focus back
 #                afterwards -> exit 0
-#   signed       a copy of the program signed with a throw-away certificate
-#                (openssl, scripts/sign_windows.sh): the signature verifies
-#                against that certificate and not against another, without
-#                its signature the copy is the build's program byte for
+#   signed       a copy of the program and its installer for VERSION
+#                (scripts/build_msi.sh) signed with a throw-away certificate
+#                (openssl, scripts/sign_windows.sh), each with a time stamp
+#                from a time-stamp server of the test's own on 127.0.0.1
+#                (timestamp_server.py, with a throw-away time-stamping
+#                certificate and its root): each signature and its time
+#                stamp verify against those certificates, the signature not
+#                against another certificate, the time stamp not against
+#                another root, and a copy with one byte changed fails;
+#                without its signature the program is the build's byte for
 #                byte, and the signed copy runs: its window, Alt+F4 -> exit 0
 #   field_names, system_colors, taskbar_picture, long_text_dialog
 #                the program's own start with a look from inside its process
@@ -89,6 +95,7 @@ scenario=$1
 program=$2
 clipboard_tool=$3
 planted_dlls=${4:-}
+version=${5:-}
 
 require_tools Xvfb openbox xdotool xclip xprop xwininfo /usr/bin/python3 "$wine" wineserver localedef
 [ -n "${WINEPREFIX:-}" ] || { echo "FAIL: WINEPREFIX is not set"; exit 1; }
@@ -176,10 +183,12 @@ if [ "$scenario" = planted_dlls ]; then
     [ -z "$marks" ] || fail "at $1 the program had loaded from its folder: $marks"
   }
 fi
-# A release signed as scripts/release.sh signs it, with a certificate made
-# for this run alone.
+# A release signed as scripts/release.sh signs it, with certificates made
+# for this run alone: the code-signing one, another that signed nothing, and
+# a time-stamping one under a root of its own.
 if [ "$scenario" = signed ]; then
-  require_tools openssl osslsigncode
+  require_tools openssl osslsigncode wixl msibuild msiinfo faketime
+  [ -n "$version" ] || fail "no version given for the installer"
   keys=$work/keys
   mkdir -p "$keys"
   for name in signer stranger; do
@@ -192,22 +201,86 @@ if [ "$scenario" = signed ]; then
   openssl pkcs12 -export -inkey "$keys/signer.key" -in "$keys/signer.pem" \
     -passout "file:$keys/password" -out "$keys/signer.p12" 2>>"$work/app.err" ||
     fail "openssl made no PKCS#12 file"
+  openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Tetraeder test time-stamp root" \
+    -addext basicConstraints=critical,CA:true -addext keyUsage=critical,keyCertSign,cRLSign \
+    -keyout "$keys/tsa-root.key" -out "$keys/tsa-root.pem" 2>>"$work/app.err" ||
+    fail "openssl made no time-stamp root"
+  openssl req -newkey rsa:2048 -nodes -subj "/CN=Tetraeder test time-stamp server" \
+    -keyout "$keys/tsa.key" -out "$keys/tsa.csr" 2>>"$work/app.err" ||
+    fail "openssl made no time-stamp certificate request"
+  printf '%s\n' extendedKeyUsage=critical,timeStamping keyUsage=critical,digitalSignature \
+    basicConstraints=CA:false >"$keys/tsa.ext"
+  openssl x509 -req -in "$keys/tsa.csr" -CA "$keys/tsa-root.pem" -CAkey "$keys/tsa-root.key" \
+    -set_serial 2 -days 2 -extfile "$keys/tsa.ext" -out "$keys/tsa.pem" 2>>"$work/app.err" ||
+    fail "openssl made no time-stamp certificate"
+  cat "$keys/tsa.pem" "$keys/tsa-root.pem" >"$keys/tsa-chain.pem"
+
+  "$here/timestamp_server.py" "$keys/tsa-chain.pem" "$keys/tsa.key" "$work/tsa.port" \
+    >"$work/tsa.out" 2>>"$work/app.err" &
+  # shellcheck disable=SC2034 # stopped by its name at the end
+  tsa_pid=$!
+  stop_at_exit tsa_pid
+  fail_logs+=("$work/tsa.out")
+  wait_for $guard test -s "$work/tsa.port" || fail "the time-stamp server does not listen"
+  tsa_url=http://127.0.0.1:$(cat "$work/tsa.port")
+
   signed=$work/signed/$(basename "$program")
+  msi=$work/signed/tetraeder-$version-x64.msi
   mkdir -p "$(dirname "$signed")"
   cp "$program" "$signed"
-  TETRAEDER_SIGN_PKCS12=$keys/signer.p12 TETRAEDER_SIGN_PASSWORD_FILE=$keys/password \
-    "$lib/../sign_windows.sh" "$signed" >>"$work/app.out" 2>>"$work/app.err" ||
-    fail "sign_windows.sh did not sign the program"
+  SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-1765800000} "$lib/../build_msi.sh" "$program" "$version" \
+    "$msi" >>"$work/app.out" 2>>"$work/app.err" || fail "build_msi.sh could not build the installer"
+  cp "$msi" "$work/unsigned.msi"
+  # osslsigncode verify succeeds without a time stamp, and with one that
+  # does not verify while the certificate is valid: the time stamp's own
+  # line says whether it verified.
+  verify() {  # verify CA TSA_CA FILE: osslsigncode's report in verify.out
+    osslsigncode verify -CAfile "$1" -TSA-CAfile "$2" -in "$3" >"$work/verify.out" 2>&1
+  }
+  for file in "$signed" "$msi"; do
+    what=$(basename "$file")
+    TETRAEDER_SIGN_PKCS12=$keys/signer.p12 TETRAEDER_SIGN_PASSWORD_FILE=$keys/password \
+      TETRAEDER_SIGN_TIMESTAMP_URL=$tsa_url "$lib/../sign_windows.sh" "$file" \
+      >>"$work/app.out" 2>>"$work/app.err" || fail "sign_windows.sh did not sign $what"
+    verify "$keys/signer.pem" "$keys/tsa-root.pem" "$file" ||
+      { cat "$work/verify.out"; fail "the signature of $what does not verify against the signer's certificate"; }
+    for line in "Timestamp Server Signature verification: ok" "Signature verification: ok" Succeeded; do
+      grep -qx "$line" "$work/verify.out" ||
+        { cat "$work/verify.out"; fail "osslsigncode verify of $what does not say '$line'"; }
+    done
+    echo "$what: osslsigncode verify: $(grep -E '^(Timestamp Server Signature|Signature) verification:|^Succeeded' \
+      "$work/verify.out" | paste -sd '|' | sed 's/|/; /g')"
+    ! verify "$keys/stranger.pem" "$keys/tsa-root.pem" "$file" ||
+      fail "the signature of $what verifies against a certificate that did not sign it"
+    verify "$keys/signer.pem" "$keys/stranger.pem" "$file"
+    grep -qx "Timestamp Server Signature verification: failed" "$work/verify.out" ||
+      { cat "$work/verify.out"; fail "the time stamp of $what verifies against a root that did not issue it"; }
+    # One byte changed in what the signature covers: in the program its
+    # name in the version resource, in the installer its description.
+    /usr/bin/python3 - "$file" "$work/tampered" <<'PY' || fail "no text to change in $what"
+import sys
+data = open(sys.argv[1], "rb").read()
+text = "Tetraeder".encode("utf-16-le") if sys.argv[1].endswith(".exe") else b"Calculator"
+at = data.find(text)
+if at < 0:
+    sys.exit(1)
+open(sys.argv[2], "wb").write(data[:at] + b"X" + data[at + 1:])
+PY
+    ! verify "$keys/signer.pem" "$keys/tsa-root.pem" "$work/tampered" ||
+      fail "a copy of $what with one byte changed still verifies"
+    grep -q MISMATCH "$work/verify.out" ||
+      { cat "$work/verify.out"; fail "the changed copy of $what fails for another reason than its digest"; }
+  done
+  replies=$(grep -c '^time-stamp reply' "$work/tsa.out")
+  [ "$replies" -eq 2 ] || fail "the time-stamp server answered $replies times, not twice"
   ! cmp -s "$program" "$signed" || fail "the signed program is the unsigned one"
-  osslsigncode verify -CAfile "$keys/signer.pem" -in "$signed" >"$work/verify.out" 2>&1 ||
-    { cat "$work/verify.out"; fail "the signature does not verify against the signer's certificate"; }
-  ! osslsigncode verify -CAfile "$keys/stranger.pem" -in "$signed" >>"$work/verify.out" 2>&1 ||
-    fail "the signature verifies against a certificate that did not sign it"
+  ! cmp -s "$work/unsigned.msi" "$msi" || fail "the signed installer is the unsigned one"
   osslsigncode remove-signature -in "$signed" -out "$work/unsigned.exe" >>"$work/verify.out" 2>&1 ||
     fail "osslsigncode could not remove the signature"
   cmp "$program" "$work/unsigned.exe" || fail "without its signature the program differs from the build's"
-  echo "signed with a throw-away certificate: verifies against it, not against another;" \
-    "without the signature the build's bytes again"
+  echo "program and installer signed with a throw-away certificate, time-stamped by $tsa_url:" \
+    "both verify against their certificates, not against others, and fail with one byte" \
+    "changed; without the signature the build's bytes again"
   program=$signed
 fi
 # Wine's own processes end by themselves once the program is gone; they
