@@ -3,10 +3,14 @@
 installer of PROGRAM for VERSION with BUILD_MSI (scripts/build_msi.sh) and
 reads it back as Windows Installer reads it (msiinfo, msiextract):
 
-- every name in the File, Directory and Shortcut tables is "short|long",
-  the short one a valid 8.3 name (Windows Installer's ICE03: "a short file
-  name must always be provided"), and no two names in one folder share a
-  short name;
+- Windows Installer's validation rules that need nothing but the tables
+  (msi_rules.py): every name in the File, Directory and Shortcut tables is
+  "short|long", the short one a valid 8.3 name, and no two names in one
+  folder share a short name (ICE03: "a short file name must always be
+  provided"); the components in the user's profile and those with a
+  shortcut keep their key paths under HKCU (ICE38, ICE43); no component
+  mixes per-user and per-machine data (ICE57); every folder made in the
+  user's profile is removed on uninstall (ICE64);
 - the summary information's subject is the one wixl writes, the package's
   description "Tetraeder VERSION";
 - the licence texts are LICENSE.txt and THIRD-PARTY-NOTICES.txt, the
@@ -21,9 +25,11 @@ import subprocess
 import sys
 import tempfile
 
-# An 8.3 name: up to eight characters, a dot and up to three more, none of
-# those a short name may not hold.
-SHORT_NAME = re.compile(r'^[^\\?|><:/*"+,;=\[\]\s.]{1,8}(\.[^\\?|><:/*"+,;=\[\]\s.]{1,3})?$')
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import msi_rules  # noqa: E402
+
+# The tables the rules read.
+RULE_TABLES = ("Component", "Directory", "Feature", "File", "Registry", "RemoveFile", "Shortcut")
 
 
 def table(msi, name):
@@ -34,21 +40,6 @@ def table(msi, name):
     columns = lines[0].split("\t")
     # The second line holds the column types, the third the table's keys.
     return [dict(zip(columns, line.split("\t"))) for line in lines[3:] if line]
-
-
-def check_name(problems, seen, where, folder, name):
-    """A name of the tables: "short|long" with a valid, unique short name."""
-    seen["names"] = seen.get("names", 0) + 1
-    short, bar, long_name = name.partition("|")
-    if not bar or not long_name:
-        problems.append(f"{where}: '{name}' has no short name")
-        return
-    if not SHORT_NAME.match(short):
-        problems.append(f"{where}: '{short}' of '{name}' is no 8.3 name")
-    key = (folder, short.upper())
-    if key in seen:
-        problems.append(f"{where}: short name '{short}' is also {seen[key]}'s in {folder}")
-    seen[key] = where
 
 
 def main(argv):
@@ -65,25 +56,15 @@ def main(argv):
         msi = os.path.join(work, "tetraeder.msi")
         subprocess.run([build_msi, program, version, msi], check=True, stdout=subprocess.DEVNULL)
 
-        seen = {}
-        components = {row["Component"]: row["Directory_"] for row in table(msi, "Component")}
-        for row in table(msi, "File"):
-            check_name(problems, seen, f"File {row['File']}", components[row["Component_"]],
-                       row["FileName"])
-        for row in table(msi, "Directory"):
-            # DefaultDir is "target[:source]"; "." (the parent itself) and
-            # TARGETDIR's SourceDir name no folder of their own.
-            target = row["DefaultDir"].split(":")[0]
-            if row["Directory"] == "TARGETDIR" or target == ".":
-                continue
-            check_name(problems, seen, f"Directory {row['Directory']}", row["Directory_Parent"],
-                       target)
-        shortcuts = table(msi, "Shortcut")
-        if not shortcuts:
+        present = subprocess.run(["msiinfo", "tables", msi], check=True, capture_output=True,
+                                 text=True).stdout.split()
+        tables = {name: table(msi, name) for name in RULE_TABLES if name in present}
+        if not tables.get("Shortcut"):
             problems.append("no shortcut in the Shortcut table")
-        for row in shortcuts:
-            check_name(problems, seen, f"Shortcut {row['Shortcut']}", row["Directory_"], row["Name"])
-        print(f"names in File, Directory and Shortcut: {seen.get('names', 0)}")
+        findings, looked = msi_rules.check(tables)
+        for line in looked:
+            print(line)
+        problems += findings
 
         summary = subprocess.run(["msiinfo", "suminfo", msi], check=True, capture_output=True,
                                  text=True).stdout
