@@ -6,8 +6,10 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/form/key_rules.h"
 #include "app/reporting/dialog_text.h"
 #include "encoding/encoding.h"
 #include "error_dialog.h"
@@ -89,15 +91,11 @@ SIZE TextExtent(HWND window, HFONT font, const std::wstring& text) {
   return SIZE{width, lines * metrics.tmHeight};
 }
 
-// A button's caption as it is drawn: "&&" shows one ampersand, a single one
-// only underlines the letter after it.
-std::wstring WithoutMnemonic(const std::wstring& caption) {
-  std::wstring shown;
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] == L'&' && i + 1 < caption.size()) ++i;
-    shown += caption[i];
-  }
-  return shown;
+// A button's caption as it is drawn: without the ampersand that marks its
+// access key.
+std::wstring WithoutMnemonic(std::string_view caption) {
+  const CaptionParts parts = SplitCaption(caption);
+  return Utf8ToWide(parts.before + parts.key + parts.after);
 }
 
 // A control of the dialog, created at its place with every style it keeps.
@@ -125,9 +123,9 @@ void SetUp(HWND dialog, const DialogData& data) {
   const std::wstring cancelCaption = Utf8ToWide(kCancelButtonCaption);
   // The buttons are sized to their captions in the message font, so that a
   // large font is not cut off.
-  const SIZE button =
-      LongTextDialogButtonSize(TextExtent(dialog, data.font, WithoutMnemonic(okCaption)),
-                               TextExtent(dialog, data.font, WithoutMnemonic(cancelCaption)));
+  const SIZE button = LongTextDialogButtonSize(
+      TextExtent(dialog, data.font, WithoutMnemonic(kOkButtonCaption)),
+      TextExtent(dialog, data.font, WithoutMnemonic(kCancelButtonCaption)));
   const LongTextDialogLayout layout = LayOutLongTextDialog(
       TextExtent(dialog, data.font, *data.text),
       SIZE{work.right - work.left, work.bottom - work.top}, GetSystemMetrics(SM_CXICON),
