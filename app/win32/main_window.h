@@ -49,6 +49,11 @@ class TfMain : public Window {
   void OnSysChar(HWND window, TCHAR character, int repeat);
   void OnSysCommand(HWND window, UINT command, int x, int y);
   void OnDestroy(HWND window);
+  // The window looks different now (a field's text, its size or state, the
+  // system colours, the theme, the desktop's metrics): the taskbar's
+  // pictures of it are old, and DWM asks for new ones when it next shows
+  // one.
+  void TaskbarPictureChanged() const;
 
   HINSTANCE instance_;
   FormFonts fonts_;

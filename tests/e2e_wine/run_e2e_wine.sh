@@ -4,12 +4,14 @@
 # on it in the build's Wine prefix, and xdotool typing and clicking like a
 # person. Results are read back through the clipboard.
 #
-#   run_e2e_wine.sh SCENARIO PROGRAM CLIPBOARD_TOOL [PLANTED_DLLS]
+#   run_e2e_wine.sh SCENARIO PROGRAM CLIPBOARD_TOOL [PLANTED_DLLS [STAND_INS]]
 #
 # PROGRAM is tetraeder.exe (startup_failure_probe.exe for the start_failure
 # scenarios); CLIPBOARD_TOOL is clipboard_text.exe, which
 # prints the Windows clipboard's text exactly as a Windows program would
 # paste it (Wine gives the X11 clipboard LF where Windows holds CR LF).
+# STAND_INS is the folder of the stand-in system libraries and
+# taskbar_requests.exe (tests/e2e_wine/CMakeLists.txt).
 # WINEPREFIX names the prefix, made once for the build and shared by every
 # Wine test; the test waits until no other Wine program runs in it, so that
 # Wine's desktop process starts on this test's display.
@@ -68,6 +70,23 @@
 #                colours changed while it runs, the taskbar's picture of the
 #                main window, the long-text error dialog's font and scroll
 #                bars; the probe closes the window -> exit 0
+#   taskbar_requests
+#                the program with the stand-in dwmapi.dll
+#                (stand_in_dwmapi.cpp) in a Wine prefix of the test's own,
+#                asked for its taskbar thumbnail and live preview by
+#                taskbar_requests.exe shown, maximized, restored, minimized,
+#                restored from the taskbar, resized to 700x400 and after a
+#                change of the system colours; the recorded calls meet DWM's
+#                documented limits and every change was followed by an
+#                invalidation (check_taskbar_record.py); the requests close
+#                the window -> exit 0
+#   announcement the program with the stand-in uiautomationcore.dll
+#                (stand_in_uiautomationcore.cpp) in a Wine prefix of the
+#                test's own, German regional settings: 10 and "Berechne" ->
+#                exactly one UI Automation notification, on the main
+#                window's provider, released again, with the three results
+#                and their labels; "abc" -> the error dialog and no further
+#                notification; Alt+C -> exit 0
 #
 # Exit code 77 (skipped) when a tool is missing. Stops only the processes it
 # started, by their process ids.
@@ -84,6 +103,7 @@ scenario=$1
 program=$2
 clipboard_tool=$3
 planted_dlls=${4:-}
+stand_ins=${5:-}
 
 require_tools Xvfb openbox xdotool xclip xprop xwininfo /usr/bin/python3 "$wine" wineserver localedef
 [ -n "${WINEPREFIX:-}" ] || { echo "FAIL: WINEPREFIX is not set"; exit 1; }
@@ -97,7 +117,7 @@ fail_logs=("$work/app.err")
 # Windows user locale, so the locale must exist. It is compiled into a
 # private folder, leaving the machine's locales alone.
 case "$scenario" in
-  german) lang=de_DE.UTF-8 ;;
+  german | announcement) lang=de_DE.UTF-8 ;;
   *) lang=en_US.UTF-8 ;;
 esac
 "$here/../support/compile_locales.sh" "$work/locales" "$lang" || fail "localedef could not compile $lang"
@@ -105,6 +125,35 @@ esac
 # A Wine program of another test may still be ending in the shared prefix;
 # its desktop process holds that test's display until the Wine server ends.
 wait_for_wine_server "$guard" || fail "the Wine server of $WINEPREFIX did not end"
+
+# The stand-in system libraries go into the system folder of a prefix of
+# the test's own, a copy of the build's, where the program, which loads them
+# from the system folder alone, finds them; Wine is told to prefer them to
+# its own. They record what the program hands them in $record.
+record=$work/record.txt
+stand_in_dlls=()
+case "$scenario" in
+  taskbar_requests) stand_in_dlls=(dwmapi) ;;
+  announcement) stand_in_dlls=(uiautomationcore) ;;
+esac
+if [ ${#stand_in_dlls[@]} -gt 0 ]; then
+  [ -d "$stand_ins" ] || fail "no folder of stand-in libraries given"
+  cp -a "$WINEPREFIX" "$work/prefix" || fail "could not copy the Wine prefix"
+  export WINEPREFIX=$work/prefix
+  for dll in "${stand_in_dlls[@]}"; do
+    cp "$stand_ins/$dll.dll" "$WINEPREFIX/drive_c/windows/system32/$dll.dll" ||
+      fail "could not put the stand-in $dll.dll into the prefix's system folder"
+  done
+  overrides=$(IFS=,; echo "${stand_in_dlls[*]}")
+  export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;$overrides=n"
+  export TETRAEDER_CALL_RECORD="Z:${record//\//\\}"
+  : >"$record"
+  fail_logs+=("$record")
+  # shellcheck disable=SC2317 # called at the exit
+  stop_wine() { wineserver -k 2>/dev/null; wait_for_wine_server "$guard"; }
+  at_exit stop_wine
+  echo "stand-in ${stand_in_dlls[*]} in the system folder of the test's own prefix"
+fi
 
 start_x_server --window-manager
 
@@ -387,6 +436,60 @@ case "$scenario" in
     expect_no_marks "the end"
     echo "PASS: $scenario: ${planted[*]} beside the program stayed unloaded"
     exit 0
+    ;;
+  taskbar_requests)
+    fail_logs+=("$work/requests.out")
+    timeout $((guard * 5)) "${wine_env[@]}" "$wine" "$stand_ins/taskbar_requests.exe" \
+      >"$work/requests.out" 2>>"$work/app.err" || fail "taskbar_requests.exe failed"
+    expect_exit_0 "taskbar_requests.exe closed the window"
+    echo "the program's DWM calls (stand-in dwmapi.dll):"
+    grep -E ' (Dwm[A-Za-z]+|action|state|request) ' "$record" | sed 's/^/  /'
+    "$here/check_taskbar_record.py" "$record" >"$work/check.out" || {
+      cat "$work/check.out"
+      fail "the taskbar's pictures break DWM's rules"
+    }
+    sed 's/^/  /' "$work/check.out"
+    echo "PASS: $scenario"
+    exit 0
+    ;;
+  announcement)
+    notifications() { grep -c ' UiaRaiseNotificationEvent ' "$record"; }
+    # shellcheck disable=SC2317 # called by wait_for
+    some_notification() { [ "$(notifications)" -gt 0 ]; }
+    expected="tetraeder.exe UiaRaiseNotificationEvent provider=1 kind=ActionCompleted"
+    expected+=" processing=ImportantMostRecent display-bstr=yes activity-bstr=yes"
+    expected+=" activity=Tetraeder.Ergebnis display=Volumen: 117,85; Seitenfläche: 43,30;"
+    expected+=" Oberfläche: 173,21"
+    [ "$(notifications)" -eq 0 ] || fail "a notification before anything was computed"
+    xdotool type --delay 60 "10"
+    click "${button_berechne[@]}"
+    wait_for $guard some_notification || fail "no notification after 10 and Berechne"
+    # Reading a field waits until the program has handled the click.
+    expect_field e_oberf "${field_oberf[@]}" "173,21"
+    [ "$(notifications)" -eq 1 ] || fail "$(notifications) notifications after one Berechne"
+    shown=$(grep ' UiaRaiseNotificationEvent ' "$record")
+    [ "$shown" = "$expected" ] || fail "the notification is '$shown', expected '$expected'"
+    echo "10 and Berechne: ${shown#tetraeder.exe }"
+    grep -q '^tetraeder.exe UiaHostProviderFromHwnd window=TfMain -> provider=1$' "$record" ||
+      fail "the notification's provider is not the main window's"
+    [ "$(grep -c ' UiaHostProviderFromHwnd ' "$record")" -eq 1 ] || fail "more than one provider"
+    [ "$(grep ' provider=1 references=' "$record" | tail -n1)" = \
+      "tetraeder.exe Release provider=1 references=0" ] || fail "the provider was not released"
+    expect_field e_eingabe "${field_eingabe[@]}" "10"
+    xdotool type --delay 60 "abc"
+    click "${button_berechne[@]}"
+    wait_for_error_dialog "abc and a click on Berechne"
+    xdotool key Return
+    # shellcheck disable=SC2317 # called by wait_for
+    dialog_gone() { ! xwininfo -id "$did" 2>/dev/null | grep -q IsViewable; }
+    wait_for $guard dialog_gone || fail "the error dialog stayed open after Enter"
+    expect_field e_vol "${field_vol[@]}" "117,85"
+    [ "$(notifications)" -eq 1 ] || fail "the error added a notification: $(notifications) in all"
+    echo "abc and Berechne: the error dialog, no notification"
+    echo "the record of the stand-in uiautomationcore.dll:"
+    sed 's/^/  /' "$record"
+    xdotool key alt+c
+    pass_on_exit_0 "Alt+C"
     ;;
   calculator) ;;
   *) fail "unknown scenario $scenario" ;;
