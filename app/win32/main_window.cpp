@@ -9,6 +9,7 @@
 #include "control_subclass.h"
 #include "encoding/encoding.h"
 #include "keyboard_cues.h"
+#include "screen_reader.h"
 #include "taskbar_preview.h"
 
 namespace tetraeder {
@@ -69,6 +70,9 @@ void TfMain::b_berechneClick() {
   ShowText(Control(kIdVol), results.vol);
   ShowText(Control(kIdSeitenf), results.seitenf);
   ShowText(Control(kIdOberf), results.oberf);
+  // Said once the fields show it; an error never gets here, its dialog
+  // speaks for itself.
+  AnnounceCompletion(Handle(), ResultAnnouncement(results));
 }
 
 LRESULT TfMain::HandleMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {

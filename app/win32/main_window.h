@@ -34,8 +34,10 @@ class TfMain : public Window {
 
   // The compute action of b_berechne: the edge length typed into e_eingabe
   // gives the volume, the area of one face and the total surface area, with
-  // two decimals, in e_vol, e_seitenf and e_oberf. Catches nothing: an error
-  // leaves every field as it was.
+  // two decimals, in e_vol, e_seitenf and e_oberf, and a screen reader
+  // says them with their labels (ResultAnnouncement, screen_reader.h).
+  // Catches nothing: an error leaves every field as it was and says
+  // nothing.
   void b_berechneClick();
 
  private:

@@ -37,8 +37,8 @@
 #                on it -> exit 0
 #   c_on_button  a plain c while a button has the focus -> exit 0
 #   planted_dlls the program copied into a Downloads folder beside a
-#                uxtheme.dll, a msimg32.dll and a dwmapi.dll of someone
-#                else's (the folder PLANTED_DLLS holds them:
+#                uxtheme.dll, a msimg32.dll, a dwmapi.dll and a
+#                uiautomationcore.dll of someone else's (the folder PLANTED_DLLS holds them:
 #                tests/e2e_wine/planted_dll.cpp),
 #                with Wine told to prefer such DLLs to its own, as Windows
 #                would take them from the program's folder: the mouse over
@@ -169,7 +169,7 @@ if [ "$scenario" = german ]; then
   echo "the program in ${folder#"$work"/}"
 fi
 
-# The program in a Downloads folder beside two DLLs named like system DLLs,
+# The program in a Downloads folder beside DLLs named like system DLLs,
 # which Wine is told to prefer to its own: Windows would look for them in
 # the program's folder first.
 if [ "$scenario" = planted_dlls ]; then
@@ -179,12 +179,12 @@ if [ "$scenario" = planted_dlls ]; then
   mkdir -p "$downloads" "$control"
   cp "$program" "$downloads/"
   program=$downloads/$(basename "$program")
-  planted=(uxtheme.dll msimg32.dll dwmapi.dll)
+  planted=(uxtheme.dll msimg32.dll dwmapi.dll uiautomationcore.dll)
   for dll in "${planted[@]}"; do
     cp "$planted_dlls/$dll" "$downloads/"
     cp "$planted_dlls/$dll" "$control/"
   done
-  wine_env+=(WINEDLLOVERRIDES="$WINEDLLOVERRIDES;uxtheme,msimg32,dwmapi=n,b")
+  wine_env+=(WINEDLLOVERRIDES="$WINEDLLOVERRIDES;uxtheme,msimg32,dwmapi,uiautomationcore=n,b")
   # The control: each DLL loaded on purpose leaves its mark, so no mark
   # later means that it was not loaded.
   for dll in "${planted[@]}"; do
