@@ -153,6 +153,11 @@ LRESULT Application::HandleMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM l
     case WM_DWMCOMPOSITIONCHANGED:
       TaskbarPreview(hwnd).Enable();
       break;
+    case WM_SIZE:
+      // Minimized or restored from the taskbar: the pictures are taken
+      // anew.
+      TaskbarPreview(hwnd).Invalidate();
+      break;
     default:
       break;
   }

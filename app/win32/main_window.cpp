@@ -9,6 +9,7 @@
 #include "control_subclass.h"
 #include "encoding/encoding.h"
 #include "keyboard_cues.h"
+#include "screen_reader.h"
 #include "taskbar_preview.h"
 
 namespace tetraeder {
@@ -69,6 +70,9 @@ void TfMain::b_berechneClick() {
   ShowText(Control(kIdVol), results.vol);
   ShowText(Control(kIdSeitenf), results.seitenf);
   ShowText(Control(kIdOberf), results.oberf);
+  // Said once the fields show it; an error never gets here, its dialog
+  // speaks for itself.
+  AnnounceCompletion(Handle(), ResultAnnouncement(results));
 }
 
 LRESULT TfMain::HandleMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
@@ -81,11 +85,23 @@ LRESULT TfMain::HandleMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam
     HANDLE_MSG(hwnd, WM_ACTIVATE, OnActivate);
     HANDLE_MSG(hwnd, WM_SYSCHAR, OnSysChar);
     HANDLE_MSG(hwnd, WM_SYSCOMMAND, OnSysCommand);
-    HANDLE_MSG(hwnd, WM_SYSCOLORCHANGE, ForwardSystemColorChange);
     HANDLE_MSG(hwnd, WM_DESTROY, OnDestroy);
+    case WM_SYSCOLORCHANGE:
+      ForwardSystemColorChange(hwnd);
+      TaskbarPictureChanged();
+      return 0;
+    case WM_SIZE:  // a new size, maximized or restored
+    case WM_THEMECHANGED:
+    case WM_SETTINGCHANGE:  // the frame's metrics, the fonts
+      TaskbarPictureChanged();
+      return DefWindowProcW(hwnd, uMsg, wParam, lParam);
     default:
       return DefWindowProcW(hwnd, uMsg, wParam, lParam);
   }
+}
+
+void TfMain::TaskbarPictureChanged() const {
+  TaskbarPreview(GetWindow(Handle(), GW_OWNER)).Invalidate();
 }
 
 BOOL TfMain::OnCreate(HWND window, LPCREATESTRUCTW) {
@@ -97,8 +113,7 @@ BOOL TfMain::OnCreate(HWND window, LPCREATESTRUCTW) {
 
 void TfMain::OnCommand(HWND window, int id, HWND, UINT code) {
   if (code == EN_CHANGE) {
-    // A field's new text: the taskbar's picture of the window is old.
-    TaskbarPreview(GetWindow(window, GW_OWNER)).Invalidate();
+    TaskbarPictureChanged();
     return;
   }
   if (code != BN_CLICKED && code != BN_DOUBLECLICKED) return;

@@ -34,8 +34,10 @@ class TfMain : public Window {
 
   // The compute action of b_berechne: the edge length typed into e_eingabe
   // gives the volume, the area of one face and the total surface area, with
-  // two decimals, in e_vol, e_seitenf and e_oberf. Catches nothing: an error
-  // leaves every field as it was.
+  // two decimals, in e_vol, e_seitenf and e_oberf, and a screen reader
+  // says them with their labels (ResultAnnouncement, screen_reader.h).
+  // Catches nothing: an error leaves every field as it was and says
+  // nothing.
   void b_berechneClick();
 
  private:
@@ -49,6 +51,11 @@ class TfMain : public Window {
   void OnSysChar(HWND window, TCHAR character, int repeat);
   void OnSysCommand(HWND window, UINT command, int x, int y);
   void OnDestroy(HWND window);
+  // The window looks different now (a field's text, its size or state, the
+  // system colours, the theme, the desktop's metrics): the taskbar's
+  // pictures of it are old, and DWM asks for new ones when it next shows
+  // one.
+  void TaskbarPictureChanged() const;
 
   HINSTANCE instance_;
   FormFonts fonts_;

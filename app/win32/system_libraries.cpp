@@ -81,6 +81,24 @@ std::optional<DwmFunctions> LoadDwmFunctions() {
   return f;
 }
 
+std::optional<UiAutomationFunctions> LoadUiAutomationFunctions() {
+  HMODULE core = LoadSystemLibrary(L"uiautomationcore.dll");
+  HMODULE strings = LoadSystemLibrary(L"oleaut32.dll");
+  if (!core || !strings) return std::nullopt;
+  UiAutomationFunctions f{};
+  f.UiaHostProviderFromHwnd =
+      SystemFunction<decltype(f.UiaHostProviderFromHwnd)>(core, "UiaHostProviderFromHwnd");
+  f.UiaRaiseNotificationEvent =
+      SystemFunction<decltype(f.UiaRaiseNotificationEvent)>(core, "UiaRaiseNotificationEvent");
+  f.SysAllocString = SystemFunction<decltype(f.SysAllocString)>(strings, "SysAllocString");
+  f.SysFreeString = SystemFunction<decltype(f.SysFreeString)>(strings, "SysFreeString");
+  if (!f.UiaHostProviderFromHwnd || !f.UiaRaiseNotificationEvent || !f.SysAllocString ||
+      !f.SysFreeString) {
+    return std::nullopt;
+  }
+  return f;
+}
+
 }  // namespace
 
 void LoadDllsFromTheSystemFolderOnly() {
@@ -119,6 +137,11 @@ const ThemeFunctions* Themes() {
 
 const DwmFunctions* Dwm() {
   static const std::optional<DwmFunctions> functions = LoadDwmFunctions();
+  return functions ? &*functions : nullptr;
+}
+
+const UiAutomationFunctions* UiAutomation() {
+  static const std::optional<UiAutomationFunctions> functions = LoadUiAutomationFunctions();
   return functions ? &*functions : nullptr;
 }
 

@@ -9,8 +9,9 @@
 // store, which the manifest names); the others it calls are loaded here, at
 // their first use, from the system folder alone: the common controls
 // (comctl32, no KnownDLL, loaded rather than imported since they load
-// uxtheme.dll for themselves as they start), the visual styles (uxtheme)
-// and the desktop window manager (dwmapi).
+// uxtheme.dll for themselves as they start), the visual styles (uxtheme),
+// the desktop window manager (dwmapi) and UI Automation (uiautomationcore,
+// with the strings of oleaut32).
 
 // The headers need the types of windows.h.
 // clang-format off
@@ -18,7 +19,11 @@
 #include <commctrl.h>
 #include <dwmapi.h>
 #include <uxtheme.h>
+#include <wtypes.h>
 // clang-format on
+
+// A UI Automation provider: only handed on and released here.
+struct IRawElementProviderSimple;
 
 namespace tetraeder {
 
@@ -85,6 +90,27 @@ struct DwmFunctions {
 // them (before Windows 7): the taskbar entry then stays as Windows draws
 // it.
 const DwmFunctions* Dwm();
+
+// The UI Automation functions that tell a screen reader what to say
+// (screen_reader.h), with the functions that make and free the strings
+// they take. Declared here, since the MinGW-w64 headers of Debian 12 lack
+// the notification; the kinds and processings are UI Automation's
+// NotificationKind and NotificationProcessing.
+inline constexpr int kUiaNotificationKindActionCompleted = 2;
+inline constexpr int kUiaNotificationProcessingImportantMostRecent = 1;
+struct UiAutomationFunctions {
+  HRESULT(WINAPI* UiaHostProviderFromHwnd)(HWND window, IRawElementProviderSimple** provider);
+  HRESULT(WINAPI* UiaRaiseNotificationEvent)
+  (IRawElementProviderSimple* provider, int kind, int processing, BSTR displayString,
+   BSTR activityId);
+  BSTR(WINAPI* SysAllocString)(const OLECHAR* text);
+  void(WINAPI* SysFreeString)(BSTR text);
+};
+
+// The functions, or nullptr when the system lacks one of them (UI
+// Automation raises notifications from Windows 10 1709 on): screen readers
+// then find the results by reading the fields.
+const UiAutomationFunctions* UiAutomation();
 
 }  // namespace tetraeder
 

@@ -43,6 +43,33 @@ class MemoryDc {
   HGDIOBJ old_ = nullptr;
 };
 
+// Where `window`'s frame is on the screen; for a minimized window, where
+// it comes back to when it is restored.
+RECT RestoredFrame(HWND window) {
+  RECT frame{};
+  if (!IsIconic(window)) {
+    GetWindowRect(window, &frame);
+    return frame;
+  }
+  // Minimized, the window stands at (-32000, -32000); where it comes back
+  // to is its placement's normal position, which counts from the top left
+  // of the primary monitor's work area (not from the screen's) for a
+  // top-level window that is no tool window.
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof(placement);
+  if (!GetWindowPlacement(window, &placement)) return frame;
+  frame = placement.rcNormalPosition;
+  if (!(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW)) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
+      OffsetRect(&frame, monitor.rcWork.left - monitor.rcMonitor.left,
+                 monitor.rcWork.top - monitor.rcMonitor.top);
+    }
+  }
+  return frame;
+}
+
 }  // namespace
 
 SIZE ThumbnailSize(SIZE source, SIZE largest) {
@@ -98,22 +125,42 @@ HBITMAP ScaledOpaqueBitmap(HDC source, SIZE sourceSize, SIZE size) {
   return bitmap;
 }
 
-HBITMAP CaptureWindow(HWND window, SIZE size) {
-  const SIZE full = WindowSize(window);
-  if (full.cx <= 0 || full.cy <= 0) return nullptr;
+namespace {
+
+// A bitmap of `size` that `window` has drawn itself into (PrintWindow with
+// `flags`), scaled to `scaled`; nullptr when it cannot be taken.
+HBITMAP Capture(HWND window, SIZE size, UINT flags, SIZE scaled) {
+  if (size.cx <= 0 || size.cy <= 0) return nullptr;
   HDC screen = GetDC(nullptr);
-  HBITMAP picture = CreateCompatibleBitmap(screen, full.cx, full.cy);
+  HBITMAP picture = CreateCompatibleBitmap(screen, size.cx, size.cy);
   ReleaseDC(nullptr, screen);
   if (!picture) return nullptr;
-  HBITMAP scaled = nullptr;
+  HBITMAP result = nullptr;
   {
     const MemoryDc dc(picture);
-    if (dc.Get() && PrintWindow(window, dc.Get(), 0)) {
-      scaled = ScaledOpaqueBitmap(dc.Get(), full, size);
+    if (dc.Get() && PrintWindow(window, dc.Get(), flags)) {
+      result = ScaledOpaqueBitmap(dc.Get(), size, scaled);
     }
   }
   DeleteObject(picture);
-  return scaled;
+  return result;
+}
+
+SIZE ClientSize(HWND window) {
+  RECT client{};
+  if (!GetClientRect(window, &client)) return SIZE{0, 0};
+  return SIZE{client.right, client.bottom};
+}
+
+}  // namespace
+
+HBITMAP CaptureWindow(HWND window, SIZE size) {
+  return Capture(window, WindowSize(window), 0, size);
+}
+
+HBITMAP CaptureClientArea(HWND window) {
+  const SIZE size = ClientSize(window);
+  return Capture(window, size, PW_CLIENTONLY, size);
 }
 
 void TaskbarPreview::Enable() const {
@@ -136,14 +183,21 @@ void TaskbarPreview::SendThumbnail(HWND pictured, LPARAM lParam) const {
 
 void TaskbarPreview::SendLivePreview(HWND pictured) const {
   const DwmFunctions* dwm = ComposingDwm();
-  if (!dwm || !pictured) return;
-  RECT host{};
-  RECT place{};
-  if (!GetWindowRect(host_, &host) || !GetWindowRect(pictured, &place)) return;
-  if (HBITMAP picture = CaptureWindow(pictured, WindowSize(pictured))) {
-    // Shown where the main window is, counted from the host's frame.
-    POINT offset{place.left - host.left, place.top - host.top};
-    dwm->DwmSetIconicLivePreviewBitmap(host_, picture, &offset, 0);
+  // A minimized main window has no client area to show (the program
+  // minimizes the application's window instead, which hides the main
+  // window and leaves its place as it was).
+  if (!dwm || !pictured || IsIconic(pictured)) return;
+  // DWM takes no bitmap larger than the client area of the window that
+  // the host stands for: the picture is the main window's client area, at
+  // its full size, where it is on the screen, counted from the host's
+  // frame where the host comes back to (it stands far off the screen while
+  // minimized); DWM draws a frame around it.
+  POINT client{0, 0};
+  if (!ClientToScreen(pictured, &client)) return;
+  const RECT host = RestoredFrame(host_);
+  if (HBITMAP picture = CaptureClientArea(pictured)) {
+    POINT offset{client.x - host.left, client.y - host.top};
+    dwm->DwmSetIconicLivePreviewBitmap(host_, picture, &offset, DWM_SIT_DISPLAYFRAME);
     DeleteObject(picture);
   }
 }

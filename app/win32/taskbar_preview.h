@@ -35,6 +35,10 @@ HBITMAP ScaledOpaqueBitmap(HDC source, SIZE sourceSize, SIZE size);
 // it now (PrintWindow), scaled to `size`; nullptr when it cannot be taken.
 HBITMAP CaptureWindow(HWND window, SIZE size);
 
+// A new bitmap of `window`'s client area at its size, as the window draws
+// itself into it now; nullptr when it cannot be taken.
+HBITMAP CaptureClientArea(HWND window);
+
 // The pictures of the application's window `host`, taken of `pictured`.
 class TaskbarPreview {
  public:
@@ -45,11 +49,12 @@ class TaskbarPreview {
   void Enable() const;
   // WM_DWMSENDICONICTHUMBNAIL: the picture at the size asked for.
   void SendThumbnail(HWND pictured, LPARAM lParam) const;
-  // WM_DWMSENDICONICLIVEPREVIEWBITMAP: the picture at full size, where the
-  // window is.
+  // WM_DWMSENDICONICLIVEPREVIEWBITMAP: the client area's picture at full
+  // size, where it is on the screen (where it comes back to while the host
+  // is minimized).
   void SendLivePreview(HWND pictured) const;
-  // The main window looks different now: DWM asks for new pictures the
-  // next time it shows one.
+  // The main window looks different now (its text, size, state, colours or
+  // theme): DWM asks for new pictures the next time it shows one.
   void Invalidate() const;
 
  private:

@@ -1,8 +1,9 @@
 // A DLL that someone left in the Downloads folder under the name of a
-// system DLL (built as uxtheme.dll, msimg32.dll and dwmapi.dll). When any
-// process loads it, it leaves a mark: an empty file named after itself with
-// ".loaded" appended, in its own folder. It exports nothing; a program that
-// imported functions from it would get Wine's stubs for them.
+// system DLL (built as uxtheme.dll, msimg32.dll, dwmapi.dll and
+// uiautomationcore.dll). When any process loads it, it leaves a mark: an
+// empty file named after itself with ".loaded" appended, in its own folder.
+// It exports nothing; a program that imported functions from it would get
+// Wine's stubs for them.
 //
 // Built without the C run-time: the entry point is DllMain itself.
 

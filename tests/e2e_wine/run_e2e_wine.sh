@@ -4,12 +4,14 @@
 # on it in the build's Wine prefix, and xdotool typing and clicking like a
 # person. Results are read back through the clipboard.
 #
-#   run_e2e_wine.sh SCENARIO PROGRAM CLIPBOARD_TOOL [PLANTED_DLLS [VERSION]]
+#   run_e2e_wine.sh SCENARIO PROGRAM CLIPBOARD_TOOL [PLANTED_DLLS [STAND_INS [VERSION]]]
 #
 # PROGRAM is tetraeder.exe (startup_failure_probe.exe for the start_failure
 # scenarios); CLIPBOARD_TOOL is clipboard_text.exe, which
 # prints the Windows clipboard's text exactly as a Windows program would
 # paste it (Wine gives the X11 clipboard LF where Windows holds CR LF).
+# STAND_INS is the folder of the stand-in system libraries and
+# taskbar_requests.exe (tests/e2e_wine/CMakeLists.txt).
 # WINEPREFIX names the prefix, made once for the build and shared by every
 # Wine test; the test waits until no other Wine program runs in it, so that
 # Wine's desktop process starts on this test's display.
@@ -35,8 +37,8 @@
 #                on it -> exit 0
 #   c_on_button  a plain c while a button has the focus -> exit 0
 #   planted_dlls the program copied into a Downloads folder beside a
-#                uxtheme.dll, a msimg32.dll and a dwmapi.dll of someone
-#                else's (the folder PLANTED_DLLS holds them:
+#                uxtheme.dll, a msimg32.dll, a dwmapi.dll and a
+#                uiautomationcore.dll of someone else's (the folder PLANTED_DLLS holds them:
 #                tests/e2e_wine/planted_dll.cpp),
 #                with Wine told to prefer such DLLs to its own, as Windows
 #                would take them from the program's folder: the mouse over
@@ -79,6 +81,23 @@
 #                own whose desktop message font is Tahoma of -27 (a user's
 #                large text): the probe finds that font in the dialog and
 #                its buttons large enough for their captions in it
+#   taskbar_requests
+#                the program with the stand-in dwmapi.dll
+#                (stand_in_dwmapi.cpp) in a Wine prefix of the test's own,
+#                asked for its taskbar thumbnail and live preview by
+#                taskbar_requests.exe shown, maximized, restored, minimized,
+#                restored from the taskbar, resized to 700x400 and after a
+#                change of the system colours; the recorded calls meet DWM's
+#                documented limits and every change was followed by an
+#                invalidation (check_taskbar_record.py); the requests close
+#                the window -> exit 0
+#   announcement the program with the stand-in uiautomationcore.dll
+#                (stand_in_uiautomationcore.cpp) in a Wine prefix of the
+#                test's own, German regional settings: 10 and "Berechne" ->
+#                exactly one UI Automation notification, on the main
+#                window's provider, released again, with the three results
+#                and their labels; "abc" -> the error dialog and no further
+#                notification; Alt+C -> exit 0
 #
 # Exit code 77 (skipped) when a tool is missing. Stops only the processes it
 # started, by their process ids.
@@ -95,7 +114,8 @@ scenario=$1
 program=$2
 clipboard_tool=$3
 planted_dlls=${4:-}
-version=${5:-}
+stand_ins=${5:-}
+version=${6:-}
 
 require_tools Xvfb openbox xdotool xclip xprop xwininfo /usr/bin/python3 "$wine" wineserver localedef
 [ -n "${WINEPREFIX:-}" ] || { echo "FAIL: WINEPREFIX is not set"; exit 1; }
@@ -109,7 +129,7 @@ fail_logs=("$work/app.err")
 # Windows user locale, so the locale must exist. It is compiled into a
 # private folder, leaving the machine's locales alone.
 case "$scenario" in
-  german) lang=de_DE.UTF-8 ;;
+  german | announcement) lang=de_DE.UTF-8 ;;
   *) lang=en_US.UTF-8 ;;
 esac
 "$here/../support/compile_locales.sh" "$work/locales" "$lang" || fail "localedef could not compile $lang"
@@ -118,16 +138,49 @@ esac
 # its desktop process holds that test's display until the Wine server ends.
 wait_for_wine_server "$guard" || fail "the Wine server of $WINEPREFIX did not end"
 
+# use_own_prefix: the test goes on in a copy of the build's Wine prefix, for
+# a change that every other test must not see; its Wine server is ended at
+# the exit.
+use_own_prefix() {
+  cp -a "$WINEPREFIX" "$work/prefix" || fail "could not copy the Wine prefix"
+  export WINEPREFIX=$work/prefix
+  # shellcheck disable=SC2317 # called at the exit
+  stop_own_wine() { wineserver -k 2>/dev/null; wait_for_wine_server "$guard"; }
+  at_exit stop_own_wine
+}
+
+# The stand-in system libraries go into the system folder of a prefix of
+# the test's own, a copy of the build's, where the program, which loads them
+# from the system folder alone, finds them; Wine is told to prefer them to
+# its own. They record what the program hands them in $record.
+record=$work/record.txt
+stand_in_dlls=()
+case "$scenario" in
+  taskbar_requests) stand_in_dlls=(dwmapi) ;;
+  announcement) stand_in_dlls=(uiautomationcore) ;;
+esac
+if [ ${#stand_in_dlls[@]} -gt 0 ]; then
+  [ -d "$stand_ins" ] || fail "no folder of stand-in libraries given"
+  use_own_prefix
+  for dll in "${stand_in_dlls[@]}"; do
+    cp "$stand_ins/$dll.dll" "$WINEPREFIX/drive_c/windows/system32/$dll.dll" ||
+      fail "could not put the stand-in $dll.dll into the prefix's system folder"
+  done
+  overrides=$(IFS=,; echo "${stand_in_dlls[*]}")
+  export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;$overrides=n"
+  export TETRAEDER_CALL_RECORD="Z:${record//\//\\}"
+  : >"$record"
+  fail_logs+=("$record")
+  echo "stand-in ${stand_in_dlls[*]} in the system folder of the test's own prefix"
+fi
+
 start_x_server --window-manager
 
 # A large message font, in a prefix of this test's own: the build's prefix
 # keeps the usual one for every other test. Wine keeps the font in the
 # user's registry as a LOGFONTW.
 if [ "$scenario" = long_text_dialog_large_font ]; then
-  cp -a "$WINEPREFIX" "$work/prefix" || fail "could not copy the Wine prefix"
-  export WINEPREFIX=$work/prefix
-  stop_own_wine() { wineserver -k 2>/dev/null; wait_for_wine_server "$guard"; }
-  at_exit stop_own_wine
+  use_own_prefix
   font=$(/usr/bin/python3 -c '
 import struct
 face = "Tahoma".encode("utf-16-le").ljust(64, b"\0")
@@ -153,7 +206,7 @@ if [ "$scenario" = german ]; then
   echo "the program in ${folder#"$work"/}"
 fi
 
-# The program in a Downloads folder beside two DLLs named like system DLLs,
+# The program in a Downloads folder beside DLLs named like system DLLs,
 # which Wine is told to prefer to its own: Windows would look for them in
 # the program's folder first.
 if [ "$scenario" = planted_dlls ]; then
@@ -163,12 +216,12 @@ if [ "$scenario" = planted_dlls ]; then
   mkdir -p "$downloads" "$control"
   cp "$program" "$downloads/"
   program=$downloads/$(basename "$program")
-  planted=(uxtheme.dll msimg32.dll dwmapi.dll)
+  planted=(uxtheme.dll msimg32.dll dwmapi.dll uiautomationcore.dll)
   for dll in "${planted[@]}"; do
     cp "$planted_dlls/$dll" "$downloads/"
     cp "$planted_dlls/$dll" "$control/"
   done
-  wine_env+=(WINEDLLOVERRIDES="$WINEDLLOVERRIDES;uxtheme,msimg32,dwmapi=n,b")
+  wine_env+=(WINEDLLOVERRIDES="$WINEDLLOVERRIDES;uxtheme,msimg32,dwmapi,uiautomationcore=n,b")
   # The control: each DLL loaded on purpose leaves its mark, so no mark
   # later means that it was not loaded.
   for dll in "${planted[@]}"; do
@@ -487,6 +540,60 @@ case "$scenario" in
     expect_no_marks "the end"
     echo "PASS: $scenario: ${planted[*]} beside the program stayed unloaded"
     exit 0
+    ;;
+  taskbar_requests)
+    fail_logs+=("$work/requests.out")
+    timeout $((guard * 5)) "${wine_env[@]}" "$wine" "$stand_ins/taskbar_requests.exe" \
+      >"$work/requests.out" 2>>"$work/app.err" || fail "taskbar_requests.exe failed"
+    expect_exit_0 "taskbar_requests.exe closed the window"
+    echo "the program's DWM calls (stand-in dwmapi.dll):"
+    grep -E ' (Dwm[A-Za-z]+|action|state|request) ' "$record" | sed 's/^/  /'
+    "$here/check_taskbar_record.py" "$record" >"$work/check.out" || {
+      cat "$work/check.out"
+      fail "the taskbar's pictures break DWM's rules"
+    }
+    sed 's/^/  /' "$work/check.out"
+    echo "PASS: $scenario"
+    exit 0
+    ;;
+  announcement)
+    notifications() { grep -c ' UiaRaiseNotificationEvent ' "$record"; }
+    # shellcheck disable=SC2317 # called by wait_for
+    some_notification() { [ "$(notifications)" -gt 0 ]; }
+    expected="tetraeder.exe UiaRaiseNotificationEvent provider=1 kind=ActionCompleted"
+    expected+=" processing=ImportantMostRecent display-bstr=yes activity-bstr=yes"
+    expected+=" activity=Tetraeder.Ergebnis display=Volumen: 117,85; Seitenfläche: 43,30;"
+    expected+=" Oberfläche: 173,21"
+    [ "$(notifications)" -eq 0 ] || fail "a notification before anything was computed"
+    xdotool type --delay 60 "10"
+    click "${button_berechne[@]}"
+    wait_for $guard some_notification || fail "no notification after 10 and Berechne"
+    # Reading a field waits until the program has handled the click.
+    expect_field e_oberf "${field_oberf[@]}" "173,21"
+    [ "$(notifications)" -eq 1 ] || fail "$(notifications) notifications after one Berechne"
+    shown=$(grep ' UiaRaiseNotificationEvent ' "$record")
+    [ "$shown" = "$expected" ] || fail "the notification is '$shown', expected '$expected'"
+    echo "10 and Berechne: ${shown#tetraeder.exe }"
+    grep -q '^tetraeder.exe UiaHostProviderFromHwnd window=TfMain -> provider=1$' "$record" ||
+      fail "the notification's provider is not the main window's"
+    [ "$(grep -c ' UiaHostProviderFromHwnd ' "$record")" -eq 1 ] || fail "more than one provider"
+    [ "$(grep ' provider=1 references=' "$record" | tail -n1)" = \
+      "tetraeder.exe Release provider=1 references=0" ] || fail "the provider was not released"
+    expect_field e_eingabe "${field_eingabe[@]}" "10"
+    xdotool type --delay 60 "abc"
+    click "${button_berechne[@]}"
+    wait_for_error_dialog "abc and a click on Berechne"
+    xdotool key Return
+    # shellcheck disable=SC2317 # called by wait_for
+    dialog_gone() { ! xwininfo -id "$did" 2>/dev/null | grep -q IsViewable; }
+    wait_for $guard dialog_gone || fail "the error dialog stayed open after Enter"
+    expect_field e_vol "${field_vol[@]}" "117,85"
+    [ "$(notifications)" -eq 1 ] || fail "the error added a notification: $(notifications) in all"
+    echo "abc and Berechne: the error dialog, no notification"
+    echo "the record of the stand-in uiautomationcore.dll:"
+    sed 's/^/  /' "$record"
+    xdotool key alt+c
+    pass_on_exit_0 "Alt+C"
     ;;
   calculator) ;;
   *) fail "unknown scenario $scenario" ;;

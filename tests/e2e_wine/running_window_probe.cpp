@@ -14,8 +14,9 @@
 //                 black on yellow); the old colours are set back;
 //   taskbar-picture the picture the application's window hands the
 //                 desktop window manager for the taskbar, the peek and
-//                 Alt+Tab: taken of the main window, it shows the window's
-//                 own pixels, opaque, and fits the size asked for;
+//                 Alt+Tab: taken of the main window (with its frame, and of
+//                 the client area alone for the peek), it shows the
+//                 window's own pixels, opaque, and fits the size asked for;
 //   long-text-dialog the error dialog for a long text: every control in
 //                 the desktop's message font, the text field created with
 //                 both scroll bars, the buttons of one size, each large
@@ -374,6 +375,33 @@ void LookAtTaskbarPicture(HWND main) {
     Check(differing.empty(),
           "every control's area equals the window's pixels; differing:" + differing);
   }
+
+  // The live preview's picture: the client area alone, at its size, the
+  // same pixels.
+  HBITMAP clientPicture = CaptureClientArea(main);
+  Check(clientPicture != nullptr, "a picture of the main window's client area");
+  if (!clientPicture) return;
+  SIZE clientSize{};
+  const auto inside = BitmapPixels(clientPicture, clientSize);
+  DeleteObject(clientPicture);
+  Check(clientSize.cx == area.right && clientSize.cy == area.bottom,
+        "its size " + std::to_string(clientSize.cx) + "x" + std::to_string(clientSize.cy) +
+            " is the client area's");
+  if (clientSize.cx != area.right || clientSize.cy != area.bottom) return;
+  long insideDiffers = 0;
+  for (LONG y = 0; y < area.bottom; ++y) {
+    for (LONG x = 0; x < area.right; ++x) {
+      bool inControl = false;
+      for (const RECT& control : controls) inControl = inControl || PtInRect(&control, POINT{x, y});
+      const std::uint32_t pixel = inside[static_cast<std::size_t>(y) * area.right + x];
+      if ((pixel >> 24) != 0xFF || (!inControl && (pixel & 0xFFFFFFu) != shownAt(x, y))) {
+        ++insideDiffers;
+      }
+    }
+  }
+  Check(insideDiffers == 0,
+        "it is opaque and outside the controls equals the window's pixels; pixels that differ: " +
+            std::to_string(insideDiffers));
 
   const SIZE asked = RequestedThumbnailSize(MAKELPARAM(120, 200));
   const SIZE wanted = ThumbnailSize(full, asked);
