@@ -2,8 +2,8 @@
 #       -DFILES=<a|b|...> -DOUTPUT=<service_worker.js> -P write_service_worker.cmake
 #
 # Writes the service worker from its template: @FILES@ becomes the list of
-# the page's files (JavaScript strings), @CACHE_NAME@ a cache name made from
-# their contents.
+# the page's files (JavaScript strings), @VERSION_NAME@ the version's name
+# made from their contents, under which the worker keeps them.
 string(REPLACE "|" ";" FILES "${FILES}")
 set(list "")
 set(digests "")
@@ -15,5 +15,5 @@ endforeach()
 string(SHA256 version "${digests}")
 string(SUBSTRING "${version}" 0 16 version)
 set(FILES "${list}")
-set(CACHE_NAME "tetraeder-${version}")
+set(VERSION_NAME "tetraeder-${version}")
 configure_file("${TEMPLATE}" "${OUTPUT}" @ONLY NEWLINE_STYLE UNIX)

@@ -331,10 +331,13 @@
 
   // The worker that keeps the files is registered once the page has loaded:
   // registering, and even asking whether the browser has service workers,
-  // takes the main thread for a moment that the window needs.
+  // takes the main thread for a moment that the window needs. The browser
+  // asks the server for the worker on each visit, never its HTTP cache, so
+  // a new version is found at once. The page does nothing when one
+  // arrives: what is open stays as it is, and the next visit shows it.
   window.addEventListener("load", () => {
     if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
-    navigator.serviceWorker.register("service_worker.js").catch(() => {
+    navigator.serviceWorker.register("service_worker.js", { updateViaCache: "none" }).catch(() => {
       // Without it the page works as long as the network does.
     });
   });
