@@ -2,7 +2,7 @@
 controls where the form's facts put them, the results in the browser's
 language, the keys, the error dialog and its answers, the end of the
 program, odd texts through the page's entry points, the accessible names,
-and a console without errors.
+the page's description in its language, and a console without errors.
 
     page_e2e.py <page folder> [unittest arguments]
 """
@@ -199,6 +199,14 @@ class TheWindow(PageTest):
             ".map(l => l.getAttribute('href'))")
         self.assertIn("tetraeder_32.png", links)
         self.assertIn("manifest.webmanifest", links)
+
+    def test_the_page_describes_itself_in_its_language(self):
+        lang, descriptions = self.browser.js(
+            "return [document.documentElement.lang,"
+            " [...document.querySelectorAll('meta[name=description]')].map(m => m.content)]")
+        self.assertEqual(lang, "de")
+        self.assertEqual(len(descriptions), 1, descriptions)
+        self.assertTrue(descriptions[0].strip(), descriptions)
 
 
 class Computing(PageTest):
