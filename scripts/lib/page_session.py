@@ -52,9 +52,13 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
     def do_GET(self):  # noqa: N802 (the base class's name)
-        delay = self.server.slow_files.get(self.path.split("?")[0])
+        path = self.path.split("?")[0]
+        delay = self.server.slow_files.get(path)
         if delay:
             time.sleep(delay)
+        gate = self.server.held.get(path)
+        if gate:
+            gate.wait(HANG_GUARD)
         super().do_GET()
 
     def end_headers(self):
@@ -69,18 +73,31 @@ class PageServer:
     without it, how long the browser may reuse a file follows from the
     file's age (its Last-Modified), as with most static servers.
     `slow_files` ({"/name": seconds}) answers those files only after a
-    moment, as a slow network would."""
+    moment, as a slow network would; hold() keeps a file's requests
+    waiting until release()."""
 
     def __init__(self, folder, cache_control=None, slow_files=None):
         handler = functools.partial(_Handler, directory=folder)
         self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self._server.cache_control = cache_control
         self._server.slow_files = slow_files or {}
+        self._server.held = {}
         self.url = f"http://127.0.0.1:{self._server.server_address[1]}/"
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
         self._thread.start()
 
+    def hold(self, name):
+        """Requests for `name` ("/file") wait from now on until release()."""
+        self._server.held[name] = threading.Event()
+
+    def release(self):
+        """The held requests answered, and no more held."""
+        for gate in self._server.held.values():
+            gate.set()
+        self._server.held = {}
+
     def stop(self):
+        self.release()
         self._server.shutdown()
         self._server.server_close()
         self._thread.join(HANG_GUARD)

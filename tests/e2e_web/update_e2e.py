@@ -5,8 +5,9 @@ browser's HTTP cache holds them as fresh for hours. After a first visit
 (the worker active, its cache complete) a second build takes the folder's
 place: every text file carries the number of its build, and the worker a
 new cache name. Within two visits the page shows the second build, every
-file of one visit from the same build, and with the server gone the
-reloaded page is still the second build and computes.
+file of one visit from the same build; an open page, its error dialog
+open, is not reloaded when the new version takes over; and with the
+server gone the reloaded page is still the second build and computes.
 
     update_e2e.py <page folder> [unittest arguments]
 """
@@ -141,6 +142,20 @@ class NewVersion(unittest.TestCase):
         self.assertEqual(len(set(shown)), 1, f"{what}: files of two builds {shown}")
         return shown[0]
 
+    def new_version_arrives_under_an_open_dialog(self):
+        """The second build's worker takes over while the error dialog is
+        open: the page stays as it is, the dialog open."""
+        self.browser.js("window.visitGoesOn = true;"
+                        "document.getElementById('e_eingabe').value = 'abc';"
+                        "document.getElementById('b_berechne').click()")
+        self.browser.wait_until(lambda d: d.execute_script(
+            "return document.getElementById('error_dialog').open"), "the error dialog opens")
+        self.server.release()
+        self.wait_until_kept(2)
+        self.assertEqual(self.browser.js(
+            "return [window.visitGoesOn === true, document.getElementById('error_dialog').open,"
+            " document.getElementById('e_eingabe').value]"), [True, True, "abc"])
+
     def test_the_second_build_is_shown_within_two_visits_and_offline(self):
         write_build(self.folder, 1, self.versions[1])
         age(self.folder, DAY)
@@ -150,13 +165,13 @@ class NewVersion(unittest.TestCase):
         self.assertEqual(sorted(kept["held"][kept["names"][0]]), self.files)
 
         write_build(self.folder, 2, self.versions[2])
-        shown = None
-        for n in (1, 2):
-            shown = self.visit(f"visit {n} after the second build")
-            if shown == "2":
-                break
-            # The worker of the second build has had its chance to arrive.
-            self.wait_until_kept(2)
+        # The new worker reaches the browser only once the page is in use.
+        self.server.hold("/service_worker.js")
+        shown = self.visit("visit 1 after the second build")
+        if shown != "2":
+            self.new_version_arrives_under_an_open_dialog()
+            shown = self.visit("visit 2 after the second build")
+        self.server.release()
         self.assertEqual(shown, "2", f"the second build never shown: {self.visits}")
         self.wait_until_kept(2)
         self.assertEqual(self.visit("one more visit"), "2")
