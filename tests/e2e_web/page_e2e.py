@@ -1,10 +1,11 @@
-"""The page driven as a person would in headless Chromium: the window's
+"""The page driven as a person would, in one browser engine (Chromium,
+WebKitGTK or Firefox, page_session.py): the window's
 controls where the form's facts put them, the results in the browser's
 language, the keys, the error dialog and its answers, the end of the
 program, odd texts through the page's entry points, the accessible names,
 the page's description in its language, and a console without errors.
 
-    page_e2e.py <page folder> [unittest arguments]
+    page_e2e.py --engine=NAME <page folder> [unittest arguments]
 """
 
 import json
@@ -12,7 +13,6 @@ import os
 import sys
 import unittest
 
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -21,6 +21,7 @@ import page_session  # noqa: E402
 from page_session import Browser, PageServer  # noqa: E402
 
 FOLDER = None
+ENGINE = "chromium"
 FIXED_LINES = ("\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
                "Press Cancel to kill the program.")
 
@@ -30,13 +31,6 @@ FACTS_SCRIPT = """
 const done = arguments[arguments.length - 1];
 Promise.resolve(createTetraeder({wasmBinary: tetraederModule()})).then((program) => done(program.formFacts()),
                                         (e) => done(String(e)));
-"""
-
-# Errors the page did not catch, collected from the start.
-WATCH_ERRORS = """
-window.uncaught = [];
-window.addEventListener('error', (e) => window.uncaught.push(String(e.message)));
-window.addEventListener('unhandledrejection', (e) => window.uncaught.push(String(e.reason)));
 """
 
 
@@ -50,21 +44,19 @@ class PageTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
+        # The error watcher runs before the page's script (PageServer).
         cls.server = PageServer(FOLDER)
-        cls.browser = Browser(cls.language)
+        cls.browser = Browser(cls.language, ENGINE)
         cls.addClassCleanup(cls.server.stop)
         cls.addClassCleanup(cls.browser.close)
         cls.browser.open(cls.server.url)
         cls.facts = cls.browser.driver.execute_async_script(FACTS_SCRIPT)
 
     def setUp(self):
-        self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_ERRORS})
         self.browser.open(self.server.url)
         self.browser.console_errors()
 
     def tearDown(self):
-        if self.browser.js("return !!document.getElementById('window')"):
-            self.assertEqual(self.browser.js("return window.uncaught || []"), [])
         self.assertEqual(self.browser.console_errors(), [])
 
     # helpers
@@ -96,10 +88,10 @@ class PageTest(unittest.TestCase):
                         "f.dispatchEvent(new Event('input'));", json.dumps(text))
 
     def press(self, *keys):
-        ActionChains(self.driver).send_keys(*keys).perform()
+        self.browser.press(*keys)
 
     def alt(self, key):
-        ActionChains(self.driver).key_down(Keys.ALT).send_keys(key).key_up(Keys.ALT).perform()
+        self.browser.chord(Keys.ALT, key)
 
     def focused(self):
         return self.browser.js("return document.activeElement.id")
@@ -242,7 +234,7 @@ class Computing(PageTest):
                     self.browser.wait_until(lambda d: not self.dialog_open(), "OK closes it")
                 else:
                     self.assertNotEqual(self.results(), ["0", "0", "0"])
-                self.assertEqual(self.browser.js("return window.uncaught"), [])
+                self.assertEqual(self.browser.console_errors(), [])
 
     def test_a_nul_is_part_of_the_text(self):
         # "1", NUL, "0" is no number; cut at the NUL it would give the
@@ -280,8 +272,7 @@ class Keys_(PageTest):
         self.assertEqual(seen, names)
         back = [self.focused()]
         for _ in names[1:]:
-            ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
-                Keys.SHIFT).perform()
+            self.browser.chord(Keys.SHIFT, Keys.TAB)
             back.append(self.focused())
         self.assertEqual(back, list(reversed(names)))
 
@@ -306,9 +297,9 @@ class Keys_(PageTest):
         self.type_edge("10")
         button = self.element("b_berechne")
         self.browser.js("arguments[0].focus()", button)
-        ActionChains(self.driver).key_down(Keys.ENTER).perform()
+        self.browser.key_down(Keys.ENTER)
         self.assertEqual(self.results(), ["0", "0", "0"])
-        ActionChains(self.driver).key_up(Keys.ENTER).perform()
+        self.browser.key_up(Keys.ENTER)
         self.assertEqual(self.results(), ["117,85", "43,30", "173,21"])
 
     def test_space_on_berechne_computes(self):
@@ -414,39 +405,33 @@ class ErrorDialog(PageTest):
         self.assertEqual(self.results(), ["117,85", "43,30", "173,21"])
 
     def test_ctrl_c_copies_the_exact_text(self):
-        origin = self.server.url.rstrip("/")
-        self.browser.cdp("Browser.grantPermissions", {
-            "origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         self.open_dialog_for("a\u202eb%s")
         # Drawn with the override made visible; copied as it is.
         composed = self.expect_dialog('"a\u202eb%s" is an invalid float',
                                       '"a[U+202E]b%s" is an invalid float')
-        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
+        self.browser.chord(Keys.CONTROL, "c")
         self.assertTrue(self.dialog_open())
-        copied = self.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            "navigator.clipboard.readText().then(done, (e) => done('failed: ' + e));")
-        self.assertEqual(copied, composed)
+        self.assertEqual(self.browser.copied_text(), composed)
 
 
 class Accessibility(PageTest):
     def test_each_field_is_named_by_its_label(self):
-        tree = self.browser.cdp("Accessibility.getFullAXTree")["nodes"]
-        names = {}
-        for node in tree:
-            if node.get("role", {}).get("value") == "textbox":
-                names[node.get("name", {}).get("value")] = True
+        # The names and roles the engine computes for assistive technology
+        # (the driver's computed label and role).
         labels = {c["name"]: c for c in self.facts["controls"]}
         for link in self.facts["fieldLabels"]:
             with self.subTest(field=link["field"]):
-                self.assertIn(shown_text(labels[link["label"]]["text"]), names)
-        buttons = [node.get("name", {}).get("value") for node in tree
-                   if node.get("role", {}).get("value") == "button"]
-        self.assertIn("Berechne", buttons)
-        self.assertIn("Close", buttons)
+                field = self.element(link["field"])
+                self.assertEqual(field.aria_role, "textbox")
+                self.assertEqual(field.accessible_name, shown_text(labels[link["label"]]["text"]))
+        for name, shown in (("b_berechne", "Berechne"), ("BitBtn1", "Close")):
+            with self.subTest(button=name):
+                self.assertEqual(self.element(name).aria_role, "button")
+                self.assertEqual(self.element(name).accessible_name, shown)
 
 
 if __name__ == "__main__":
-    page_session.require_tools()
+    ENGINE = page_session.engine()
+    page_session.require_tools(ENGINE)
     FOLDER = page_session.page_folder()
     unittest.main(verbosity=2)
