@@ -180,9 +180,10 @@ class TheWindow(PageTest):
     def test_the_close_button_shows_the_door_glyph(self):
         glyph = self.browser.js(
             "const i = document.querySelector('#BitBtn1 img');"
-            "return {src: i.currentSrc, width: i.naturalWidth, complete: i.complete};")
+            "return {src: new URL(i.currentSrc).pathname, width: i.naturalWidth,"
+            " complete: i.complete};")
         self.assertTrue(glyph["complete"])
-        self.assertTrue(glyph["src"].endswith("/btn_close.png"), glyph["src"])
+        self.assertEqual(glyph["src"], "/btn_close.png")
         self.assertEqual(glyph["width"], 16)
 
     def test_the_page_icon_and_manifest_are_linked(self):

@@ -45,8 +45,9 @@ class Screens(unittest.TestCase):
             with self.subTest(scale=scale), Browser("de-DE", 640, 400, scale) as browser:
                 self.show(browser, "10")
                 self.assertEqual(browser.js("return devicePixelRatio"), scale)
-                src = browser.js("return document.querySelector('#BitBtn1 img').currentSrc")
-                self.assertTrue(src.endswith("/" + glyph), src)
+                src = browser.js(
+                    "return new URL(document.querySelector('#BitBtn1 img').currentSrc).pathname")
+                self.assertEqual(src, "/" + glyph)
                 self.assertTrue(browser.driver.save_screenshot(
                     os.path.join(SHOTS, f"window_{scale}x.png")))
                 # The error dialog over the window.

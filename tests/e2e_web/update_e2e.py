@@ -1,5 +1,6 @@
 """A new version of the page reaches a browser that already keeps the old
-one, whole. The page's folder is served as most static servers do (a
+one, whole, in one browser engine (Chromium, WebKitGTK or Firefox,
+page_session.py). The page's folder is served as most static servers do (a
 Last-Modified and no Cache-Control), its files a day old, so that the
 browser's HTTP cache holds them as fresh for hours. After a first visit
 (the worker active, its cache complete) a second build takes the folder's
@@ -9,7 +10,7 @@ file of one visit from the same build; an open page, its error dialog
 open, is not reloaded when the new version takes over; and with the
 server gone the reloaded page is still the second build and computes.
 
-    update_e2e.py <page folder> [unittest arguments]
+    update_e2e.py --engine=NAME <page folder> [unittest arguments]
 """
 
 import hashlib
@@ -26,9 +27,12 @@ import page_session  # noqa: E402
 from page_session import Browser, PageServer  # noqa: E402
 
 FOLDER = None
+ENGINE = "chromium"
 DAY = 24 * 60 * 60
 # The cache name the build gives a version of the page.
 VERSION = re.compile(r"tetraeder-[0-9a-f]{16}")
+# A file's version in the name the page gives it.
+FILE_VERSION = re.compile(r"\?v=([0-9a-f]{16})")
 
 # What one visit used: the build number of the page's document, of its
 # script and of its style sheet as the browser applied them.
@@ -67,7 +71,9 @@ const mark = /(?:data-build="|scriptBuild = "|--build: ")(\\d+)"/;
 
 def write_build(folder, number, version):
     """The page's folder as build `number`: its document, script and style
-    sheet marked with the number, the worker's cache name `version`."""
+    sheet marked with the number, the worker's cache name `version`, and
+    the files' versions in the names that the page and the worker give
+    them (name?v=...) those of the build."""
     def rewrite(name, change):
         path = os.path.join(folder, name)
         with open(path, encoding="utf-8") as file:
@@ -76,7 +82,8 @@ def write_build(folder, number, version):
         if changed == text:
             raise AssertionError(f"{name}: nothing to mark")
         with open(path, "w", encoding="utf-8") as file:
-            file.write(changed)
+            file.write(FILE_VERSION.sub(lambda found: "?v=" + hashlib.sha256(
+                f"{found.group(1)} {number}".encode()).hexdigest()[:16], changed))
 
     for name in os.listdir(FOLDER):
         shutil.copy(os.path.join(FOLDER, name), folder)
@@ -111,7 +118,7 @@ class NewVersion(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.folder)
         self.server = PageServer(self.folder)
         self.addCleanup(self.server.stop)
-        self.browser = Browser("de-DE")
+        self.browser = Browser("de-DE", ENGINE)
         self.addCleanup(self.browser.close)
         self.visits = []
 
@@ -192,6 +199,7 @@ class NewVersion(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    page_session.require_tools()
+    ENGINE = page_session.engine()
+    page_session.require_tools(ENGINE)
     FOLDER = page_session.page_folder()
     unittest.main(verbosity=2)
