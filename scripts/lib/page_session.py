@@ -73,6 +73,10 @@ TOOLS = {
 }
 HANG_GUARD = 60
 SKIP = 77
+# What PageServer answers besides the page's folder: the page in a frame of
+# a phone's screen size (?width=&height=), for the engines whose windows
+# cannot be made that narrow.
+PHONE_FRAME = "phone-frame.html"
 
 # The tab's errors, kept in its session storage so that they outlive a
 # navigation; the page's first script starts with this.
@@ -134,6 +138,8 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
 
     def do_GET(self):  # noqa: N802 (the base class's name)
         path = self.path.split("?")[0]
+        if path == "/" + PHONE_FRAME:
+            return self._send_phone_frame()
         delay = self.server.slow_files.get(path)
         if delay:
             time.sleep(delay)
@@ -145,6 +151,19 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
             if os.path.exists(file):
                 return self._send_with_prelude(file)
         super().do_GET()
+
+    def _send_phone_frame(self):
+        query = dict(part.split("=", 1) for part in self.path.partition("?")[2].split("&") if "=" in part)
+        width, height = int(query.get("width", 360)), int(query.get("height", 640))
+        body = ("<!DOCTYPE html><meta charset=utf-8><title>phone</title>"
+                "<style>html, body { margin: 0; background: #000; }"
+                f" iframe {{ display: block; border: 0; width: {width}px; height: {height}px; }}"
+                "</style><iframe src=\"./\"></iframe>").encode("utf-8")
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html; charset=utf-8")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
 
     def _send_with_prelude(self, file):
         with open(file, "rb") as f:
@@ -304,6 +323,8 @@ _MARIONETTE_COMMANDS = {
     "getWindowRect": "WebDriver:GetWindowRect",
     "setWindowRect": "WebDriver:SetWindowRect",
     "w3cGetCurrentWindowHandle": "WebDriver:GetWindowHandle",
+    "switchToFrame": "WebDriver:SwitchToFrame",
+    "switchToParentFrame": "WebDriver:SwitchToParentFrame",
     "w3cGetWindowHandles": "WebDriver:GetWindowHandles",
 }
 _MARIONETTE_ERRORS = {
@@ -441,6 +462,10 @@ class Browser:
         self._profile = tempfile.mkdtemp(prefix=f"tetraeder-{engine}-")
         self._processes = []
         self._env = None
+        # WebKitGTK's and Firefox's windows cannot be as narrow as a phone
+        # (their toolbars keep them 450 to 500 pixels wide): there the page
+        # shows in a frame of the phone's size.
+        self._frame = (width, height) if mobile and engine != "chromium" else None
         try:
             getattr(self, f"_start_{engine}")(language, width, height, scale, mobile)
             self.driver.set_script_timeout(HANG_GUARD)
@@ -578,7 +603,11 @@ class Browser:
 
     def open(self, url):
         """Loads the page and waits until the window shows."""
-        self.driver.get(url)
+        if self._frame:
+            self.driver.get(f"{url}{PHONE_FRAME}?width={self._frame[0]}&height={self._frame[1]}")
+            self.driver.switch_to.frame(self.driver.find_element("tag name", "iframe"))
+        else:
+            self.driver.get(url)
         self.wait_for_window()
 
     def wait_for_window(self):
@@ -651,8 +680,14 @@ class Browser:
                               check=False).stdout.decode("utf-8", "replace")
 
     def screenshot(self, path):
-        """The viewport as a PNG file."""
-        data = base64.b64decode(self.driver.get_screenshot_as_base64())
+        """The viewport (the phone's frame) as a PNG file."""
+        if self._frame:
+            self.driver.switch_to.default_content()
+            frame = self.driver.find_element("tag name", "iframe")
+            data = base64.b64decode(frame.screenshot_as_base64)
+            self.driver.switch_to.frame(frame)
+        else:
+            data = base64.b64decode(self.driver.get_screenshot_as_base64())
         with open(path, "wb") as f:
             f.write(data)
         return True

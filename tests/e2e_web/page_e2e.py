@@ -8,6 +8,7 @@ the page's description in its language, and a console without errors.
     page_e2e.py --engine=NAME <page folder> [unittest arguments]
 """
 
+import base64
 import json
 import os
 import sys
@@ -32,6 +33,15 @@ const done = arguments[arguments.length - 1];
 Promise.resolve(createTetraeder({wasmBinary: tetraederModule()})).then((program) => done(program.formFacts()),
                                         (e) => done(String(e)));
 """
+
+
+def original_font():
+    """Liberation Sans as the machine has it (Liberation 2 where it is there)."""
+    for folder in ("liberation2", "liberation"):
+        path = f"/usr/share/fonts/truetype/{folder}/LiberationSans-Regular.ttf"
+        if os.path.exists(path):
+            return path
+    raise AssertionError("Liberation Sans is missing (fonts-liberation)")
 
 
 def shown_text(caption):
@@ -156,26 +166,38 @@ class TheWindow(PageTest):
 
     def test_the_font_served_with_the_page_draws_every_text_as_its_original(self):
         # Where Arial is missing the page's own subset draws the texts: each
-        # must measure as Liberation Sans (the machine's, Arial's widths in
-        # every version; kerning left out, which versions differ in) measures
-        # it, which a character missing from the subset (drawn by the
-        # fallback, a monospaced face) would not.
+        # of their characters must measure as in Liberation Sans (the
+        # machine's, Arial's widths in every version), which a character
+        # missing from the subset (drawn by the fallback, a monospaced face)
+        # would not. Measured one by one at 1000 px, within a pixel: WebKitGTK
+        # rounds every advance to whole pixels, the hinted original's and
+        # the subset's apart, which at the window's 21 px puts whole texts
+        # pixels apart, while a fallback glyph is off by 16 px and more.
+        # The machine's file is handed to the page as the bytes of a web
+        # font (no address, so the page's policy has no say).
+        with open(original_font(), "rb") as f:
+            original = base64.b64encode(f.read()).decode("ascii")
         texts = [shown_text(c["text"]) for c in self.facts["controls"]]
         texts += ["0123456789", "117,85 43,30 173,21", "117.851,13 117,851.13 -1e5"]
-        widths = self.driver.execute_async_script(
+        characters = sorted(set("".join(texts)))
+        widths = self.browser.js_async(
             "const done = arguments[arguments.length - 1];"
-            "const texts = arguments[0];"
-            "document.fonts.load('21px \"Tetraeder Sans\"', texts.join('')).then(() => {"
+            "const characters = arguments[0];"
+            "const bytes = Uint8Array.from(atob(arguments[1]), (c) => c.charCodeAt(0));"
+            "const face = new FontFace('Original Liberation Sans', bytes.buffer);"
+            "document.fonts.add(face);"
+            "Promise.all([face.load(), document.fonts.load("
+            "    '1000px \"Tetraeder Sans\"', characters.join(''))]).then(() => {"
             "  const c = document.createElement('canvas').getContext('2d');"
-            "  c.fontKerning = 'none';"
             "  const width = (font, t) => { c.font = font; return c.measureText(t).width; };"
-            "  done(texts.map((t) => [t, width('21px \"Tetraeder Sans\", monospace', t),"
-            "                        width('21px \"Liberation Sans\", monospace', t)]));"
-            "}, (e) => done(String(e)));", texts)
+            "  done(characters.map((t) => [t, width('1000px \"Tetraeder Sans\", monospace', t),"
+            "      width('1000px \"Original Liberation Sans\", monospace', t)]));"
+            "}, (e) => done(String(e)));", characters, original)
         self.assertIsInstance(widths, list, widths)
-        for text, subset, original in widths:
-            with self.subTest(text=text):
-                self.assertAlmostEqual(subset, original, delta=0.01)
+        self.assertEqual(len(widths), len(characters))
+        for character, subset, original in widths:
+            with self.subTest(character=character):
+                self.assertAlmostEqual(subset, original, delta=1.0)
 
     def test_the_close_button_shows_the_door_glyph(self):
         glyph = self.browser.js(
@@ -261,6 +283,17 @@ class EnglishComputing(PageTest):
 
 
 class Keys_(PageTest):
+    def test_the_edge_field_has_the_focus_with_its_text_selected_as_the_window_shows(self):
+        # As on the desktop: typing at once replaces the "0".
+        self.assertEqual(self.focused(), "e_eingabe")
+        self.assertEqual(self.browser.js(
+            "const f = document.activeElement; return [f.value, f.selectionStart, f.selectionEnd]"),
+            ["0", 0, 1])
+        self.press("1", "0")
+        self.assertEqual(self.value("e_eingabe"), "10")
+        self.element("b_berechne").click()
+        self.assertEqual(self.results(), ["117,85", "43,30", "173,21"])
+
     def test_tab_and_shift_tab_follow_the_designs_order(self):
         order = sorted((c for c in self.facts["controls"] if c["tabOrder"] >= 0),
                        key=lambda c: c["tabOrder"])
@@ -369,8 +402,15 @@ class ErrorDialog(PageTest):
         self.assertTrue(self.browser.js(
             "return document.getElementById('window').matches(':modal, :modal ~ *') ||"
             " document.querySelector('dialog:modal') !== null"))
-        self.press(Keys.TAB, Keys.TAB, Keys.TAB)
-        self.assertIn(self.focused(), ("error_ok", "error_cancel"))
+        # Tab and Shift+Tab go from one button to the other and never leave
+        # the dialog (not to the window, nor to the browser's own bar).
+        seen = []
+        for key in (Keys.TAB, Keys.TAB, Keys.TAB):
+            self.press(key)
+            seen.append(self.focused())
+        self.browser.chord(Keys.SHIFT, Keys.TAB)
+        seen.append(self.focused())
+        self.assertEqual(seen, ["error_cancel", "error_ok", "error_cancel", "error_ok"])
 
     def test_ok_enter_and_o_close_the_dialog_and_the_window_goes_on(self):
         for name, answer in {"click": lambda: self.element("error_ok").click(),

@@ -36,9 +36,13 @@
   // The form's id of each control's element.
   const formIds = new Map();
   let closeButton = null;
+  // The first control in the tab order, which takes the focus as the window
+  // shows.
+  let firstControl = null;
 
   function showStatus(text) {
     statusLine.textContent = text;
+    statusLine.classList.add("status-now");
     statusLine.hidden = false;
     windowArea.hidden = true;
   }
@@ -246,6 +250,12 @@
           (event.key === "Enter" && plain && document.activeElement !== cancelButton)) {
         event.preventDefault();
         answer(true);
+      } else if (event.key === "Tab" && !event.altKey && !event.ctrlKey && !event.metaKey) {
+        // Tab and Shift+Tab go round the two buttons, as in a message box
+        // of the desktop: the browser would go on to the dialog itself
+        // (WebKit) or to its own address bar (Firefox).
+        event.preventDefault();
+        (document.activeElement === okButton ? cancelButton : okButton).focus();
       }
     });
     // Ctrl+C copies the dialog's whole text, exactly as composed.
@@ -267,11 +277,10 @@
       let first = true;
       for (const control of domOrder(facts)) {
         const element = makeControl(control, facts, labelOf);
-        // The first in the tab order takes the focus as the browser draws
-        // the window: a focus() here would lay out the page at once, and
-        // again for the frame.
+        // The first in the tab order takes the focus once the window shows
+        // (showMainForm).
         if (first && control.tabOrder >= 0) {
-          element.autofocus = true;
+          firstControl = element;
           first = false;
         }
         controls.set(control.name, element);
@@ -299,6 +308,12 @@
       performance.mark("tetraeder-window");
       statusLine.hidden = true;
       windowArea.hidden = false;
+      // Focused by the script, not by autofocus, once the window is there
+      // to lay out: the focus handler selects the field's text, and WebKit,
+      // which runs autofocus after the focus events, would then put the
+      // caret before the text, undoing the selection (typing 10 would give
+      // 100).
+      firstControl.focus();
     },
     cancelMouseMode() {
       // Nothing to let go of: the page's controls hold no pointer capture,
