@@ -8,7 +8,9 @@ place: every text file carries the number of its build, and the worker a
 new cache name. Within two visits the page shows the second build, every
 file of one visit from the same build; an open page, its error dialog
 open, is not reloaded when the new version takes over; and with the
-server gone the reloaded page is still the second build and computes.
+server gone the reloaded page is still the second build and computes. A
+second build whose style sheet is not yet on the server leaves the first
+in use, whole, online and offline.
 
     update_e2e.py --engine=NAME <page folder> [unittest arguments]
 """
@@ -163,7 +165,9 @@ class NewVersion(unittest.TestCase):
             "return [window.visitGoesOn === true, document.getElementById('error_dialog').open,"
             " document.getElementById('e_eingabe').value]"), [True, True, "abc"])
 
-    def test_the_second_build_is_shown_within_two_visits_and_offline(self):
+    def first_build_kept(self):
+        """The first build, its files a day old, visited until its worker
+        keeps every file."""
         write_build(self.folder, 1, self.versions[1])
         age(self.folder, DAY)
         self.assertEqual(self.visit("first visit"), "1")
@@ -171,6 +175,8 @@ class NewVersion(unittest.TestCase):
         kept = self.kept()
         self.assertEqual(sorted(kept["held"][kept["names"][0]]), self.files)
 
+    def test_the_second_build_is_shown_within_two_visits_and_offline(self):
+        self.first_build_kept()
         write_build(self.folder, 2, self.versions[2])
         # The new worker reaches the browser only once the page is in use.
         self.server.hold("/service_worker.js")
@@ -186,7 +192,7 @@ class NewVersion(unittest.TestCase):
         self.server.stop()
         self.assertEqual(self.visit("offline"), "2")
         kept = self.kept()
-        self.assertEqual(kept["names"], [kept["names"][0]])
+        self.assertEqual(len(kept["names"]), 1, kept["names"])
         held = kept["held"][kept["names"][0]]
         self.assertEqual(sorted(held), self.files)
         marked = {path: number for path, number in held.items() if number is not None}
@@ -196,6 +202,25 @@ class NewVersion(unittest.TestCase):
                         "document.getElementById('b_berechne').click()")
         self.assertEqual(self.browser.js("return document.getElementById('e_vol').value"),
                          "117,85")
+
+    def test_a_second_build_half_uploaded_leaves_the_first_in_use_whole(self):
+        self.first_build_kept()
+        # The second build's worker is on the server, its style sheet not yet.
+        write_build(self.folder, 2, self.versions[2])
+        os.remove(os.path.join(self.folder, "tetraeder.css"))
+        self.assertEqual(self.visit("visit 1, the second build half there"), "1")
+
+        def tried(_):
+            kept = self.kept()
+            return (any(self.versions[2] in name for name in kept["names"])
+                    and not kept["installing"] and not kept["waiting"])
+        self.browser.wait_until(tried, "the second build's worker has tried to install")
+        self.assertEqual(self.visit("visit 2, the second build half there"), "1")
+        self.server.stop()
+        self.assertEqual(self.visit("offline"), "1")
+        kept = self.kept()
+        held = kept["held"][version_name(kept, self.versions[1])]
+        self.assertEqual(sorted(held), self.files)
 
 
 if __name__ == "__main__":
