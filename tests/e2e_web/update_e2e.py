@@ -4,8 +4,9 @@ page_session.py). The page's folder is served as most static servers do (a
 Last-Modified and no Cache-Control), its files a day old, so that the
 browser's HTTP cache holds them as fresh for hours. After a first visit
 (the worker active, its cache complete) a second build takes the folder's
-place: every text file carries the number of its build, and the worker a
-new cache name. Within two visits the page shows the second build, every
+place: its document, script and style sheet carry the number of their
+build, the files the page names have new addresses, and the worker a new
+cache name. Within two visits the page shows the second build, every
 file of one visit from the same build; an open page, its error dialog
 open, is not reloaded when the new version takes over; and with the
 server gone the reloaded page is still the second build and computes. A
