@@ -680,7 +680,11 @@ class Browser:
                               check=False).stdout.decode("utf-8", "replace")
 
     def screenshot(self, path):
-        """The viewport (the phone's frame) as a PNG file."""
+        """The viewport (the phone's frame) as a PNG file, once the page has
+        drawn what the last script changed (WebKitGTK's driver would give
+        the frame before)."""
+        self.js_async("const done = arguments[arguments.length - 1];"
+                      "requestAnimationFrame(() => requestAnimationFrame(() => done()));")
         if self._frame:
             self.driver.switch_to.default_content()
             frame = self.driver.find_element("tag name", "iframe")

@@ -37,7 +37,7 @@
   const formIds = new Map();
   let closeButton = null;
   // The first control in the tab order, which takes the focus as the window
-  // shows.
+  // shows (autofocus).
   let firstControl = null;
 
   function showStatus(text) {
@@ -277,9 +277,11 @@
       let first = true;
       for (const control of domOrder(facts)) {
         const element = makeControl(control, facts, labelOf);
-        // The first in the tab order takes the focus once the window shows
-        // (showMainForm).
+        // The first in the tab order takes the focus as the browser draws
+        // the window: a focus() here would lay out the page at once, and
+        // again for the frame.
         if (first && control.tabOrder >= 0) {
+          element.autofocus = true;
           firstControl = element;
           first = false;
         }
@@ -308,12 +310,17 @@
       performance.mark("tetraeder-window");
       statusLine.hidden = true;
       windowArea.hidden = false;
-      // Focused by the script, not by autofocus, once the window is there
-      // to lay out: the focus handler selects the field's text, and WebKit,
-      // which runs autofocus after the focus events, would then put the
-      // caret before the text, undoing the selection (typing 10 would give
-      // 100).
-      firstControl.focus();
+      // The focus handler selects the field's text as autofocus focuses it;
+      // WebKit then puts the caret before the text, undoing the selection
+      // (typing 10 would give 100). The animation frame's callbacks come
+      // after autofocus and before the frame is drawn, with no key between:
+      // the selection is made again there if that happened.
+      requestAnimationFrame(() => {
+        if (document.activeElement === firstControl && firstControl.value !== "" &&
+            firstControl.selectionStart === 0 && firstControl.selectionEnd === 0) {
+          firstControl.select();
+        }
+      });
     },
     cancelMouseMode() {
       // Nothing to let go of: the page's controls hold no pointer capture,
