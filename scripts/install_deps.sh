@@ -9,7 +9,8 @@
 #            scripts/bench_startup.sh); the Windows start-up benchmark needs
 #            "windows bench"
 #   web      building the page for web browsers (WebAssembly) and running
-#            its tests under Node.js and in headless Chromium
+#            its tests under Node.js and in Chromium, WebKitGTK and
+#            Firefox ESR
 #   test     all of these plus the test and analysis tools
 # Does nothing when everything is there.
 set -euo pipefail
@@ -55,11 +56,18 @@ release_tools=(zip git gnupg)
 # benchmark, which builds the probe there, needs this set as well.)
 bench=(libbenchmark-dev libx11-dev xvfb python3)
 # The page (preset web): emscripten (which brings Node.js, running its
-# output), GoogleTest's sources built for WebAssembly, headless Chromium
-# driven by chromium-driver from Python's selenium (with Liberation Sans,
-# which the page's font subset is measured against), and zip for the
+# output), GoogleTest's sources built for WebAssembly, the three browser
+# engines its tests run in, driven from Python's selenium: headless Chromium
+# through chromium-driver, WebKitGTK's MiniBrowser through webkit2gtk-driver
+# and Firefox ESR through its own Marionette, both on a private X server
+# under Openbox (xdotool focuses their windows, xclip reads their
+# clipboard, localedef of locales gives WebKitGTK its language); Liberation
+# Sans, which the page's font subset is measured against; and zip for the
 # release's web zip.
-web=(emscripten nodejs googletest chromium chromium-driver python3 python3-selenium zip fonts-liberation)
+web=(
+  emscripten nodejs googletest chromium chromium-driver python3 python3-selenium zip fonts-liberation
+  webkit2gtk-driver firefox-esr xvfb openbox x11-utils xdotool xclip locales procps
+)
 [ $# -gt 0 ] || set -- run
 for set_name in "$@"; do
   case "$set_name" in

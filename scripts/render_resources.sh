@@ -23,6 +23,11 @@ done
 # The web app's icon of the size browsers ask for at least (app/web; larger
 # sizes take tetraeder.svg itself).
 render tetraeder.svg 192 tetraeder_192.png
+# The icon of "Add to Home Screen" on iPhone and iPad (180 px, the size of
+# their largest screens), opaque: the system fills what is transparent with
+# black and rounds the corners itself.
+rsvg-convert --format=png --width=180 --height=180 --keep-aspect-ratio --background-color=white \
+  --output="${res}/apple-touch-icon.png" "${res}/tetraeder.svg"
 render tetraeder_32.svg 32 tetraeder_32.png
 render tetraeder_16.svg 16 tetraeder_16.png
 render btn_close.svg 16 btn_close.png

@@ -9,7 +9,7 @@
 #            and run under Wine (build-windows/, scripts/build_windows.sh)
 #   web      the page for web browsers compiled to WebAssembly: the core's
 #            and the shared layer's tests under Node.js, the page in
-#            headless Chromium (build-web/)
+#            Chromium, WebKitGTK and Firefox ESR (build-web/)
 #   fuzz     each fuzz target for FUZZ_SECONDS (default 60)
 # The totals come from CTest's JUnit report of each build, plus one per
 # fuzz run. Every tool is installed, so a test that was skipped is a
@@ -132,7 +132,7 @@ for s in "${suites[@]}"; do
     default) suite default "build and test" ;;
     asan) suite asan "build and test under AddressSanitizer + UndefinedBehaviorSanitizer" ;;
     windows) suite windows "cross-build for Windows, test under Wine" scripts/build_windows.sh ;;
-    web) suite web "build for web browsers, test under Node.js and in headless Chromium" ;;
+    web) suite web "build for web browsers, test under Node.js and in Chromium, WebKitGTK and Firefox" ;;
     fuzz) fuzz ;;
   esac
 done

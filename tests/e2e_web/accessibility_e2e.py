@@ -1,9 +1,10 @@
-"""An accessibility audit of the page with axe-core in headless Chromium:
+"""An accessibility audit of the page with axe-core, in one browser engine
+(Chromium, WebKitGTK or Firefox, page_session.py):
 the window, the window after a computation, the error dialog and the page
 that shows the program's end, each without a violation of any rule axe
 runs by default.
 
-    accessibility_e2e.py <page folder> <axe.min.js> [unittest arguments]
+    accessibility_e2e.py --engine=NAME <page folder> <axe.min.js> [unittest arguments]
 """
 
 import os
@@ -17,6 +18,7 @@ import page_session  # noqa: E402
 from page_session import Browser, PageServer  # noqa: E402
 
 FOLDER = None
+ENGINE = "chromium"
 AXE_SOURCE = None
 
 RUN_AXE = """
@@ -31,7 +33,7 @@ class Audit(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = PageServer(FOLDER)
-        cls.browser = Browser("de-DE")
+        cls.browser = Browser("de-DE", ENGINE)
         cls.addClassCleanup(cls.server.stop)
         cls.addClassCleanup(cls.browser.close)
 
@@ -42,7 +44,7 @@ class Audit(unittest.TestCase):
         # The driver's script is not the page's, so the page's policy does
         # not stop it.
         self.browser.js(AXE_SOURCE)
-        return self.browser.driver.execute_async_script(RUN_AXE)
+        return self.browser.js_async(RUN_AXE)
 
     def compute(self, text):
         driver = self.browser.driver
@@ -68,7 +70,8 @@ class Audit(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    page_session.require_tools()
+    ENGINE = page_session.engine()
+    page_session.require_tools(ENGINE)
     FOLDER = page_session.page_folder()
     if len(sys.argv) < 2:
         sys.exit("usage: accessibility_e2e.py <page folder> <axe.min.js>")

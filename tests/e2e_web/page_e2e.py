@@ -1,18 +1,19 @@
-"""The page driven as a person would in headless Chromium: the window's
+"""The page driven as a person would, in one browser engine (Chromium,
+WebKitGTK or Firefox, page_session.py): the window's
 controls where the form's facts put them, the results in the browser's
 language, the keys, the error dialog and its answers, the end of the
 program, odd texts through the page's entry points, the accessible names,
-and a console without errors.
+the page's description in its language, and a console without errors.
 
-    page_e2e.py <page folder> [unittest arguments]
+    page_e2e.py --engine=NAME <page folder> [unittest arguments]
 """
 
+import base64
 import json
 import os
 import sys
 import unittest
 
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -21,6 +22,7 @@ import page_session  # noqa: E402
 from page_session import Browser, PageServer  # noqa: E402
 
 FOLDER = None
+ENGINE = "chromium"
 FIXED_LINES = ("\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
                "Press Cancel to kill the program.")
 
@@ -32,12 +34,14 @@ Promise.resolve(createTetraeder({wasmBinary: tetraederModule()})).then((program)
                                         (e) => done(String(e)));
 """
 
-# Errors the page did not catch, collected from the start.
-WATCH_ERRORS = """
-window.uncaught = [];
-window.addEventListener('error', (e) => window.uncaught.push(String(e.message)));
-window.addEventListener('unhandledrejection', (e) => window.uncaught.push(String(e.reason)));
-"""
+
+def original_font():
+    """Liberation Sans as the machine has it (Liberation 2 where it is there)."""
+    for folder in ("liberation2", "liberation"):
+        path = f"/usr/share/fonts/truetype/{folder}/LiberationSans-Regular.ttf"
+        if os.path.exists(path):
+            return path
+    raise AssertionError("Liberation Sans is missing (fonts-liberation)")
 
 
 def shown_text(caption):
@@ -50,21 +54,19 @@ class PageTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
+        # The error watcher runs before the page's script (PageServer).
         cls.server = PageServer(FOLDER)
-        cls.browser = Browser(cls.language)
+        cls.browser = Browser(cls.language, ENGINE)
         cls.addClassCleanup(cls.server.stop)
         cls.addClassCleanup(cls.browser.close)
         cls.browser.open(cls.server.url)
         cls.facts = cls.browser.driver.execute_async_script(FACTS_SCRIPT)
 
     def setUp(self):
-        self.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_ERRORS})
         self.browser.open(self.server.url)
         self.browser.console_errors()
 
     def tearDown(self):
-        if self.browser.js("return !!document.getElementById('window')"):
-            self.assertEqual(self.browser.js("return window.uncaught || []"), [])
         self.assertEqual(self.browser.console_errors(), [])
 
     # helpers
@@ -96,10 +98,10 @@ class PageTest(unittest.TestCase):
                         "f.dispatchEvent(new Event('input'));", json.dumps(text))
 
     def press(self, *keys):
-        ActionChains(self.driver).send_keys(*keys).perform()
+        self.browser.press(*keys)
 
     def alt(self, key):
-        ActionChains(self.driver).key_down(Keys.ALT).send_keys(key).key_up(Keys.ALT).perform()
+        self.browser.chord(Keys.ALT, key)
 
     def focused(self):
         return self.browser.js("return document.activeElement.id")
@@ -164,33 +166,46 @@ class TheWindow(PageTest):
 
     def test_the_font_served_with_the_page_draws_every_text_as_its_original(self):
         # Where Arial is missing the page's own subset draws the texts: each
-        # must measure as Liberation Sans (the machine's, Arial's widths in
-        # every version; kerning left out, which versions differ in) measures
-        # it, which a character missing from the subset (drawn by the
-        # fallback, a monospaced face) would not.
+        # of their characters must measure as in Liberation Sans (the
+        # machine's, Arial's widths in every version), which a character
+        # missing from the subset (drawn by the fallback, a monospaced face)
+        # would not. Measured one by one at 1000 px, within a pixel: WebKitGTK
+        # rounds every advance to whole pixels, the hinted original's and
+        # the subset's apart, which at the window's 21 px puts whole texts
+        # pixels apart, while a fallback glyph is off by 16 px and more.
+        # The machine's file is handed to the page as the bytes of a web
+        # font (no address, so the page's policy has no say).
+        with open(original_font(), "rb") as f:
+            original = base64.b64encode(f.read()).decode("ascii")
         texts = [shown_text(c["text"]) for c in self.facts["controls"]]
         texts += ["0123456789", "117,85 43,30 173,21", "117.851,13 117,851.13 -1e5"]
-        widths = self.driver.execute_async_script(
+        characters = sorted(set("".join(texts)))
+        widths = self.browser.js_async(
             "const done = arguments[arguments.length - 1];"
-            "const texts = arguments[0];"
-            "document.fonts.load('21px \"Tetraeder Sans\"', texts.join('')).then(() => {"
+            "const characters = arguments[0];"
+            "const bytes = Uint8Array.from(atob(arguments[1]), (c) => c.charCodeAt(0));"
+            "const face = new FontFace('Original Liberation Sans', bytes.buffer);"
+            "document.fonts.add(face);"
+            "Promise.all([face.load(), document.fonts.load("
+            "    '1000px \"Tetraeder Sans\"', characters.join(''))]).then(() => {"
             "  const c = document.createElement('canvas').getContext('2d');"
-            "  c.fontKerning = 'none';"
             "  const width = (font, t) => { c.font = font; return c.measureText(t).width; };"
-            "  done(texts.map((t) => [t, width('21px \"Tetraeder Sans\", monospace', t),"
-            "                        width('21px \"Liberation Sans\", monospace', t)]));"
-            "}, (e) => done(String(e)));", texts)
+            "  done(characters.map((t) => [t, width('1000px \"Tetraeder Sans\", monospace', t),"
+            "      width('1000px \"Original Liberation Sans\", monospace', t)]));"
+            "}, (e) => done(String(e)));", characters, original)
         self.assertIsInstance(widths, list, widths)
-        for text, subset, original in widths:
-            with self.subTest(text=text):
-                self.assertAlmostEqual(subset, original, delta=0.01)
+        self.assertEqual(len(widths), len(characters))
+        for character, subset, original in widths:
+            with self.subTest(character=character):
+                self.assertAlmostEqual(subset, original, delta=1.0)
 
     def test_the_close_button_shows_the_door_glyph(self):
         glyph = self.browser.js(
             "const i = document.querySelector('#BitBtn1 img');"
-            "return {src: i.currentSrc, width: i.naturalWidth, complete: i.complete};")
+            "return {src: new URL(i.currentSrc).pathname, width: i.naturalWidth,"
+            " complete: i.complete};")
         self.assertTrue(glyph["complete"])
-        self.assertTrue(glyph["src"].endswith("/btn_close.png"), glyph["src"])
+        self.assertEqual(glyph["src"], "/btn_close.png")
         self.assertEqual(glyph["width"], 16)
 
     def test_the_page_icon_and_manifest_are_linked(self):
@@ -199,6 +214,14 @@ class TheWindow(PageTest):
             ".map(l => l.getAttribute('href'))")
         self.assertIn("tetraeder_32.png", links)
         self.assertIn("manifest.webmanifest", links)
+
+    def test_the_page_describes_itself_in_its_language(self):
+        lang, descriptions = self.browser.js(
+            "return [document.documentElement.lang,"
+            " [...document.querySelectorAll('meta[name=description]')].map(m => m.content)]")
+        self.assertEqual(lang, "de")
+        self.assertEqual(len(descriptions), 1, descriptions)
+        self.assertTrue(descriptions[0].strip(), descriptions)
 
 
 class Computing(PageTest):
@@ -234,7 +257,7 @@ class Computing(PageTest):
                     self.browser.wait_until(lambda d: not self.dialog_open(), "OK closes it")
                 else:
                     self.assertNotEqual(self.results(), ["0", "0", "0"])
-                self.assertEqual(self.browser.js("return window.uncaught"), [])
+                self.assertEqual(self.browser.console_errors(), [])
 
     def test_a_nul_is_part_of_the_text(self):
         # "1", NUL, "0" is no number; cut at the NUL it would give the
@@ -260,6 +283,17 @@ class EnglishComputing(PageTest):
 
 
 class Keys_(PageTest):
+    def test_the_edge_field_has_the_focus_with_its_text_selected_as_the_window_shows(self):
+        # As on the desktop: typing at once replaces the "0".
+        self.assertEqual(self.focused(), "e_eingabe")
+        self.assertEqual(self.browser.js(
+            "const f = document.activeElement; return [f.value, f.selectionStart, f.selectionEnd]"),
+            ["0", 0, 1])
+        self.press("1", "0")
+        self.assertEqual(self.value("e_eingabe"), "10")
+        self.element("b_berechne").click()
+        self.assertEqual(self.results(), ["117,85", "43,30", "173,21"])
+
     def test_tab_and_shift_tab_follow_the_designs_order(self):
         order = sorted((c for c in self.facts["controls"] if c["tabOrder"] >= 0),
                        key=lambda c: c["tabOrder"])
@@ -272,8 +306,7 @@ class Keys_(PageTest):
         self.assertEqual(seen, names)
         back = [self.focused()]
         for _ in names[1:]:
-            ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
-                Keys.SHIFT).perform()
+            self.browser.chord(Keys.SHIFT, Keys.TAB)
             back.append(self.focused())
         self.assertEqual(back, list(reversed(names)))
 
@@ -298,9 +331,9 @@ class Keys_(PageTest):
         self.type_edge("10")
         button = self.element("b_berechne")
         self.browser.js("arguments[0].focus()", button)
-        ActionChains(self.driver).key_down(Keys.ENTER).perform()
+        self.browser.key_down(Keys.ENTER)
         self.assertEqual(self.results(), ["0", "0", "0"])
-        ActionChains(self.driver).key_up(Keys.ENTER).perform()
+        self.browser.key_up(Keys.ENTER)
         self.assertEqual(self.results(), ["117,85", "43,30", "173,21"])
 
     def test_space_on_berechne_computes(self):
@@ -369,8 +402,15 @@ class ErrorDialog(PageTest):
         self.assertTrue(self.browser.js(
             "return document.getElementById('window').matches(':modal, :modal ~ *') ||"
             " document.querySelector('dialog:modal') !== null"))
-        self.press(Keys.TAB, Keys.TAB, Keys.TAB)
-        self.assertIn(self.focused(), ("error_ok", "error_cancel"))
+        # Tab and Shift+Tab go from one button to the other and never leave
+        # the dialog (not to the window, nor to the browser's own bar).
+        seen = []
+        for key in (Keys.TAB, Keys.TAB, Keys.TAB):
+            self.press(key)
+            seen.append(self.focused())
+        self.browser.chord(Keys.SHIFT, Keys.TAB)
+        seen.append(self.focused())
+        self.assertEqual(seen, ["error_cancel", "error_ok", "error_cancel", "error_ok"])
 
     def test_ok_enter_and_o_close_the_dialog_and_the_window_goes_on(self):
         for name, answer in {"click": lambda: self.element("error_ok").click(),
@@ -406,39 +446,33 @@ class ErrorDialog(PageTest):
         self.assertEqual(self.results(), ["117,85", "43,30", "173,21"])
 
     def test_ctrl_c_copies_the_exact_text(self):
-        origin = self.server.url.rstrip("/")
-        self.browser.cdp("Browser.grantPermissions", {
-            "origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         self.open_dialog_for("a\u202eb%s")
         # Drawn with the override made visible; copied as it is.
         composed = self.expect_dialog('"a\u202eb%s" is an invalid float',
                                       '"a[U+202E]b%s" is an invalid float')
-        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
+        self.browser.chord(Keys.CONTROL, "c")
         self.assertTrue(self.dialog_open())
-        copied = self.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            "navigator.clipboard.readText().then(done, (e) => done('failed: ' + e));")
-        self.assertEqual(copied, composed)
+        self.assertEqual(self.browser.copied_text(), composed)
 
 
 class Accessibility(PageTest):
     def test_each_field_is_named_by_its_label(self):
-        tree = self.browser.cdp("Accessibility.getFullAXTree")["nodes"]
-        names = {}
-        for node in tree:
-            if node.get("role", {}).get("value") == "textbox":
-                names[node.get("name", {}).get("value")] = True
+        # The names and roles the engine computes for assistive technology
+        # (the driver's computed label and role).
         labels = {c["name"]: c for c in self.facts["controls"]}
         for link in self.facts["fieldLabels"]:
             with self.subTest(field=link["field"]):
-                self.assertIn(shown_text(labels[link["label"]]["text"]), names)
-        buttons = [node.get("name", {}).get("value") for node in tree
-                   if node.get("role", {}).get("value") == "button"]
-        self.assertIn("Berechne", buttons)
-        self.assertIn("Close", buttons)
+                field = self.element(link["field"])
+                self.assertEqual(field.aria_role, "textbox")
+                self.assertEqual(field.accessible_name, shown_text(labels[link["label"]]["text"]))
+        for name, shown in (("b_berechne", "Berechne"), ("BitBtn1", "Close")):
+            with self.subTest(button=name):
+                self.assertEqual(self.element(name).aria_role, "button")
+                self.assertEqual(self.element(name).accessible_name, shown)
 
 
 if __name__ == "__main__":
-    page_session.require_tools()
+    ENGINE = page_session.engine()
+    page_session.require_tools(ENGINE)
     FOLDER = page_session.page_folder()
     unittest.main(verbosity=2)

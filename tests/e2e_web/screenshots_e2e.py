@@ -1,10 +1,11 @@
-"""The page on three screens in headless Chromium, each kept as a
-screenshot: at a device pixel ratio of 1 and of 2 (where the door glyph
+"""The page on three screens in one browser engine (Chromium, WebKitGTK or
+Firefox, page_session.py), each kept as a screenshot in a folder of the
+engine's own: at a device pixel ratio of 1 and of 2 (where the door glyph
 takes its drawing for twice the density) and on a 360 x 640 phone screen,
 where the whole window shows without scrolling sideways and a tap on a
 control works; and the error dialog at 1 and 2.
 
-    screenshots_e2e.py <page folder> <screenshot folder> [unittest arguments]
+    screenshots_e2e.py --engine=NAME <page folder> <screenshot folder> [unittest arguments]
 """
 
 import os
@@ -18,16 +19,13 @@ import page_session  # noqa: E402
 from page_session import Browser, PageServer  # noqa: E402
 
 FOLDER = None
+ENGINE = "chromium"
 SHOTS = None
 
 
 def tap(browser, element_id):
-    """A finger's tap on the middle of the element, as touch events."""
-    box = browser.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
-                     "return [r.left + r.width / 2, r.top + r.height / 2];", element_id)
-    point = {"x": box[0], "y": box[1]}
-    browser.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
-    browser.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    """A finger's tap on the middle of the element."""
+    browser.tap(element_id)
 
 
 class Screens(unittest.TestCase):
@@ -42,25 +40,25 @@ class Screens(unittest.TestCase):
 
     def test_at_one_and_two_device_pixels_per_css_pixel(self):
         for scale, glyph in ((1, "btn_close.png"), (2, "btn_close_32.png")):
-            with self.subTest(scale=scale), Browser("de-DE", 640, 400, scale) as browser:
+            with self.subTest(scale=scale), Browser("de-DE", ENGINE, width=640, height=400,
+                                                    scale=scale) as browser:
                 self.show(browser, "10")
                 self.assertEqual(browser.js("return devicePixelRatio"), scale)
-                src = browser.js("return document.querySelector('#BitBtn1 img').currentSrc")
-                self.assertTrue(src.endswith("/" + glyph), src)
-                self.assertTrue(browser.driver.save_screenshot(
-                    os.path.join(SHOTS, f"window_{scale}x.png")))
+                src = browser.js(
+                    "return new URL(document.querySelector('#BitBtn1 img').currentSrc).pathname")
+                self.assertEqual(src, "/" + glyph)
+                self.assertTrue(browser.screenshot(os.path.join(SHOTS, f"window_{scale}x.png")))
                 # The error dialog over the window.
                 browser.js("document.getElementById('e_eingabe').value = 'abc'")
                 browser.driver.find_element(By.ID, "b_berechne").click()
                 self.assertTrue(browser.js("return document.getElementById('error_dialog').open"))
-                self.assertTrue(browser.driver.save_screenshot(
+                self.assertTrue(browser.screenshot(
                     os.path.join(SHOTS, f"error_dialog_{scale}x.png")))
 
     def test_on_a_phone_screen(self):
-        with Browser("de-DE") as browser:
-            browser.cdp("Emulation.setDeviceMetricsOverride", {
-                "width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True})
-            browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        # Chromium takes the page as a phone's browser (its viewport, touch);
+        # the others show it in a window of the phone's size.
+        with Browser("de-DE", ENGINE, width=360, height=640, scale=2, mobile=True) as browser:
             browser.open(self.server.url)
             sizes = browser.js(
                 "const r = document.getElementById('window').getBoundingClientRect();"
@@ -80,17 +78,18 @@ class Screens(unittest.TestCase):
             for field in ("e_vol", "e_seitenf", "e_oberf"):
                 tap(browser, field)
                 self.assertEqual(browser.js("return document.activeElement.id"), field)
-            self.assertTrue(browser.driver.save_screenshot(os.path.join(SHOTS, "phone_360x640.png")))
+            self.assertTrue(browser.screenshot(os.path.join(SHOTS, "phone_360x640.png")))
             tap(browser, "BitBtn1")
             self.assertFalse(browser.js("return document.getElementById('ended').hidden"))
             self.assertEqual(browser.console_errors(), [])
 
 
 if __name__ == "__main__":
-    page_session.require_tools()
+    ENGINE = page_session.engine()
+    page_session.require_tools(ENGINE)
     FOLDER = page_session.page_folder()
     if len(sys.argv) < 2:
         sys.exit("usage: screenshots_e2e.py <page folder> <screenshot folder>")
-    SHOTS = sys.argv.pop(1)
+    SHOTS = os.path.join(sys.argv.pop(1), ENGINE)
     os.makedirs(SHOTS, exist_ok=True)
     unittest.main(verbosity=2)

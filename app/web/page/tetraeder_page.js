@@ -36,9 +36,13 @@
   // The form's id of each control's element.
   const formIds = new Map();
   let closeButton = null;
+  // The first control in the tab order, which takes the focus as the window
+  // shows (autofocus).
+  let firstControl = null;
 
   function showStatus(text) {
     statusLine.textContent = text;
+    statusLine.classList.add("status-now");
     statusLine.hidden = false;
     windowArea.hidden = true;
   }
@@ -246,6 +250,12 @@
           (event.key === "Enter" && plain && document.activeElement !== cancelButton)) {
         event.preventDefault();
         answer(true);
+      } else if (event.key === "Tab" && !event.altKey && !event.ctrlKey && !event.metaKey) {
+        // Tab and Shift+Tab go round the two buttons, as in a message box
+        // of the desktop: the browser would go on to the dialog itself
+        // (WebKit) or to its own address bar (Firefox).
+        event.preventDefault();
+        (document.activeElement === okButton ? cancelButton : okButton).focus();
       }
     });
     // Ctrl+C copies the dialog's whole text, exactly as composed.
@@ -272,6 +282,7 @@
         // again for the frame.
         if (first && control.tabOrder >= 0) {
           element.autofocus = true;
+          firstControl = element;
           first = false;
         }
         controls.set(control.name, element);
@@ -299,6 +310,17 @@
       performance.mark("tetraeder-window");
       statusLine.hidden = true;
       windowArea.hidden = false;
+      // The focus handler selects the field's text as autofocus focuses it;
+      // WebKit then puts the caret before the text, undoing the selection
+      // (typing 10 would give 100). The animation frame's callbacks come
+      // after autofocus and before the frame is drawn, with no key between:
+      // the selection is made again there if that happened.
+      requestAnimationFrame(() => {
+        if (document.activeElement === firstControl && firstControl.value !== "" &&
+            firstControl.selectionStart === 0 && firstControl.selectionEnd === 0) {
+          firstControl.select();
+        }
+      });
     },
     cancelMouseMode() {
       // Nothing to let go of: the page's controls hold no pointer capture,
@@ -331,10 +353,13 @@
 
   // The worker that keeps the files is registered once the page has loaded:
   // registering, and even asking whether the browser has service workers,
-  // takes the main thread for a moment that the window needs.
+  // takes the main thread for a moment that the window needs. The browser
+  // asks the server for the worker on each visit, never its HTTP cache, so
+  // a new version is found at once. The page does nothing when one
+  // arrives: what is open stays as it is, and the next visit shows it.
   window.addEventListener("load", () => {
     if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
-    navigator.serviceWorker.register("service_worker.js").catch(() => {
+    navigator.serviceWorker.register("service_worker.js", { updateViaCache: "none" }).catch(() => {
       // Without it the page works as long as the network does.
     });
   });
