@@ -657,7 +657,8 @@ class Browser:
         ActionChains(self.driver).key_up(key).perform()
 
     def tap(self, element_id):
-        """A finger's tap on the middle of the element."""
+        """A finger's tap on the middle of the element (WebKitWebDriver makes
+        a mouse's click of it: pointerType "mouse")."""
         element = self.driver.find_element("id", element_id)
         actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"))
         actions.pointer_action.move_to(element).pointer_down().pointer_up()

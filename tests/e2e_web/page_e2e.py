@@ -166,38 +166,51 @@ class TheWindow(PageTest):
 
     def test_the_font_served_with_the_page_draws_every_text_as_its_original(self):
         # Where Arial is missing the page's own subset draws the texts: each
-        # of their characters must measure as in Liberation Sans (the
-        # machine's, Arial's widths in every version), which a character
-        # missing from the subset (drawn by the fallback, a monospaced face)
-        # would not. Measured one by one at 1000 px, within a pixel: WebKitGTK
-        # rounds every advance to whole pixels, the hinted original's and
-        # the subset's apart, which at the window's 21 px puts whole texts
-        # pixels apart, while a fallback glyph is off by 16 px and more.
-        # The machine's file is handed to the page as the bytes of a web
-        # font (no address, so the page's policy has no say).
+        # must measure as Liberation Sans (the machine's, Arial's widths in
+        # every version; kerning left out, which versions differ in)
+        # measures it, which a character missing from the subset (drawn by
+        # the fallback, a monospaced face) would not. First each character
+        # at 1000 px, within a pixel (a fallback glyph is off by 16 px and
+        # more), in every engine; then the whole texts at the window's 21
+        # px exactly, except in WebKitGTK, which rounds every advance to
+        # whole pixels, the hinted original's and the subset's apart. The
+        # machine's file is handed to the page as the bytes of a web font
+        # (no address, so the page's policy has no say).
         with open(original_font(), "rb") as f:
             original = base64.b64encode(f.read()).decode("ascii")
         texts = [shown_text(c["text"]) for c in self.facts["controls"]]
         texts += ["0123456789", "117,85 43,30 173,21", "117.851,13 117,851.13 -1e5"]
         characters = sorted(set("".join(texts)))
-        widths = self.browser.js_async(
+        measure = (
             "const done = arguments[arguments.length - 1];"
-            "const characters = arguments[0];"
+            "const [texts, size] = [arguments[0], arguments[2]];"
             "const bytes = Uint8Array.from(atob(arguments[1]), (c) => c.charCodeAt(0));"
             "const face = new FontFace('Original Liberation Sans', bytes.buffer);"
             "document.fonts.add(face);"
             "Promise.all([face.load(), document.fonts.load("
-            "    '1000px \"Tetraeder Sans\"', characters.join(''))]).then(() => {"
+            "    `${size}px \"Tetraeder Sans\"`, texts.join(''))]).then(() => {"
             "  const c = document.createElement('canvas').getContext('2d');"
+            "  c.fontKerning = 'none';"
             "  const width = (font, t) => { c.font = font; return c.measureText(t).width; };"
-            "  done(characters.map((t) => [t, width('1000px \"Tetraeder Sans\", monospace', t),"
-            "      width('1000px \"Original Liberation Sans\", monospace', t)]));"
-            "}, (e) => done(String(e)));", characters, original)
+            "  done(texts.map((t) => [t, width(`${size}px \"Tetraeder Sans\", monospace`, t),"
+            "      width(`${size}px \"Original Liberation Sans\", monospace`, t)]));"
+            "}, (e) => done(String(e)));")
+        widths = self.browser.js_async(measure, characters, original, 1000)
         self.assertIsInstance(widths, list, widths)
         self.assertEqual(len(widths), len(characters))
-        for character, subset, original in widths:
+        for character, subset, original_width in widths:
             with self.subTest(character=character):
-                self.assertAlmostEqual(subset, original, delta=1.0)
+                self.assertAlmostEqual(subset, original_width, delta=1.0)
+        # The whole texts at the window's size, exactly, where the engine
+        # keeps the advances' fractions.
+        if ENGINE == "webkit":
+            print("webkit: advances rounded to whole pixels; whole texts at 21 px not compared")
+            return
+        widths = self.browser.js_async(measure, texts, original, 21)
+        self.assertIsInstance(widths, list, widths)
+        for text, subset, original_width in widths:
+            with self.subTest(text=text):
+                self.assertAlmostEqual(subset, original_width, delta=0.01)
 
     def test_the_close_button_shows_the_door_glyph(self):
         glyph = self.browser.js(

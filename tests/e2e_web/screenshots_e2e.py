@@ -77,7 +77,11 @@ class Screens(unittest.TestCase):
             self.assertEqual(browser.js("return document.getElementById('e_vol').value"), "117,85")
             for field in ("e_vol", "e_seitenf", "e_oberf"):
                 tap(browser, field)
-                self.assertEqual(browser.js("return document.activeElement.id"), field)
+                # A tap into a field selects its text, as a click does.
+                self.assertEqual(browser.js(
+                    "const f = document.activeElement;"
+                    " return [f.id, f.selectionStart, f.selectionEnd - f.value.length]"),
+                    [field, 0, 0])
             self.assertTrue(browser.screenshot(os.path.join(SHOTS, "phone_360x640.png")))
             tap(browser, "BitBtn1")
             self.assertFalse(browser.js("return document.getElementById('ended').hidden"))

@@ -182,9 +182,13 @@
     }
 
     let pointerPress = false;
+    // The release of a finger's tap, told at its click (below).
+    let tapRelease = null;
     // Where the pointer's press went down, until its release.
     let pressedOn = null;
     windowArea.addEventListener("pointerdown", (event) => {
+      // A tap that brought no click is over.
+      tapRelease = null;
       pointerPress = true;
       pressedOn = event.target;
     }, true);
@@ -198,15 +202,29 @@
     });
     // The release belongs to the control the press went down on, over it or
     // not, as a window's mouse capture has it.
+    // A finger's tap focuses the control only after it is lifted, and the
+    // mouse events the browser makes of the tap then put the caret where
+    // the finger was (Firefox): the tap's release is told once its click
+    // has come, so that it meets the control focused, as a mouse's release
+    // does.
     document.addEventListener("pointerup", (event) => {
       if (pressedOn === null) return;
       const pressed = controlOf(pressedOn);
       pressedOn = null;
       const inside = controlOf(event.target) === pressed;
-      forward(event, pressed, (id) => program.pointerUp(id, inside, event.button === 0));
+      const release = () =>
+        forward(event, pressed, (id) => program.pointerUp(id, inside, event.button === 0));
+      if (event.pointerType === "touch" && inside) tapRelease = release;
+      else release();
     });
+    document.addEventListener("click", () => {
+      const release = tapRelease;
+      tapRelease = null;
+      if (release) release();
+    }, true);
     document.addEventListener("pointercancel", () => {
       pressedOn = null;
+      tapRelease = null;
     });
     for (const type of ["keydown", "keyup"]) {
       document.addEventListener(type, (event) => {
