@@ -238,8 +238,21 @@ class SlowNetwork(unittest.TestCase):
         # never flashes up before the window. Chromium draws nothing until
         # the script has run (blocking="render"); an engine without it
         # draws the page at once, but the loading line waits its moment
-        # (1.5 s) before it shows.
-        server = PageServer(FOLDER, slow_files={"/tetraeder.js": 0.3})
+        # before it shows. That moment is stretched here, in a copy of the
+        # page, from 1.5 s to ten minutes, so that however slowly a busy
+        # machine starts the program, a first paint before the window can
+        # only be the loading line not held back.
+        folder = tempfile.mkdtemp(prefix="tetraeder-page-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        shutil.copytree(FOLDER, folder, dirs_exist_ok=True)
+        sheet = os.path.join(folder, "tetraeder.css")
+        with open(sheet, encoding="utf-8") as f:
+            css = f.read()
+        moment = "animation: status-after-a-moment 0s 1.5s both;"
+        self.assertEqual(css.count(moment), 1, "the loading line's moment in the style sheet")
+        with open(sheet, "w", encoding="utf-8") as f:
+            f.write(css.replace(moment, moment.replace("1.5s", "600s")))
+        server = PageServer(folder, slow_files={"/tetraeder.js": 0.3})
         self.addCleanup(server.stop)
         with Browser("de-DE", ENGINE) as browser:
             blocks = browser.js("const s = document.createElement('script');"
