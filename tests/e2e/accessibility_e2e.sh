@@ -4,11 +4,15 @@
 # (at-spi-bus-launcher) and switched on as a screen reader does, its own
 # Xvfb server, and the real program on it. Types 10, presses "Berechne" and
 # reads from the bus, as a screen reader would (pyatspi), the field named
-# "Volumen" holding "117.85"; then "abc" brings up the error dialog, which
-# must appear as an alert with its text; Escape ends the program with exit
-# code 0. Prints the tree the bus shows.
+# "Volumen" holding "117.85"; presses "Berechne" once more; then "abc" brings
+# up the error dialog, which must appear as an alert with its text; Escape
+# ends the program with exit code 0. Prints the tree the bus shows. A
+# listener on the bus (listen_announcements.py) must have heard the results
+# announced twice, once for each "Berechne" that computed, the focus kept,
+# and not for the error, as KIND says the program's Qt does it:
+# "announcement" (Qt 6.8 on) or "notification" (before).
 #
-#   accessibility_e2e.sh PROGRAM
+#   accessibility_e2e.sh PROGRAM KIND
 #
 # Exit code 77 (skipped) when a tool is missing. Stops only the processes it
 # started, by their process ids; the D-Bus session ends with the script.
@@ -20,6 +24,7 @@ source "$lib/x11.sh"
 source "$lib/x11_windows.sh"
 
 program=$1
+announcement_kind=$2
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
 
@@ -44,6 +49,16 @@ bus org.a11y.Bus.GetAddress >"$work/bus" 2>&1 || fail "no accessibility bus: $(c
 bus org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
   variant:boolean:true >/dev/null || fail "cannot switch accessibility on"
 
+# A listener for what the program says after "Berechne", registered before
+# the program starts (listen_announcements.py).
+announcement="Volumen: 117.85; Seitenfläche: 43.30; Oberfläche: 173.21"
+"$python" "$here/listen_announcements.py" tetraeder "$announcement_kind" "$announcement" 2 \
+  "$work/listening" >"$work/announcements" 2>&1 &
+listener_pid=$!
+stop_at_exit listener_pid
+fail_logs+=("$work/announcements")
+wait_for $guard test -e "$work/listening" || fail "the listener did not register"
+
 # "." as decimal separator and no thousands separator.
 LC_ALL=C.UTF-8 "$program" >"$work/app.out" 2>"$work/app.err" &
 app_pid=$!
@@ -56,9 +71,12 @@ read_bus() { "$python" "$here/read_accessibility.py" tetraeder "$@"; }
 
 # The "0" in the input field is selected at start: typing replaces it.
 xdotool type --delay 60 "10"
+read_bus wait-field "Eingabe der Kantenlänge" 10 >/dev/null || fail "the input field does not hold 10"
 berechne
 echo "--- after 10 and \"Berechne\":"
 read_bus wait-field Volumen 117.85 || fail "the bus shows no field \"Volumen\" holding 117.85"
+# The same result once more is said once more.
+berechne
 
 # Four times Shift+Tab from "Berechne" to the input field; "abc" replaces
 # its selected text; "Berechne" brings up the error dialog.
@@ -67,6 +85,12 @@ xdotool type --delay 60 "abc"
 berechne
 echo "--- the error dialog:"
 read_bus wait-alert '"abc" is an invalid float.' || fail "the bus shows no alert with the error text"
+echo "--- what the program said on the bus until its error dialog showed:"
+wait "$listener_pid"
+listened=$?
+listener_pid=""
+cat "$work/announcements"
+[ "$listened" -eq 0 ] || fail "the results were not announced as $announcement_kind says"
 
 # Escape answers Cancel: the program ends with exit code 0.
 xdotool key Escape
