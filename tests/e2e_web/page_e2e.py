@@ -2,7 +2,8 @@
 controls where the form's facts put them, the results in the browser's
 language, the keys, the error dialog and its answers, the end of the
 program, odd texts through the page's entry points, the accessible names,
-and a console without errors.
+the results' announcement in the live region, and a console without
+errors.
 
     page_e2e.py <page folder> [unittest arguments]
 """
@@ -436,6 +437,76 @@ class Accessibility(PageTest):
                    if node.get("role", {}).get("value") == "button"]
         self.assertIn("Berechne", buttons)
         self.assertIn("Close", buttons)
+
+
+# Each text node put into the live region from now on, in order.
+WATCH_ANNOUNCEMENTS = """
+window.announced = [];
+new MutationObserver((records) => {
+  for (const record of records) {
+    for (const node of record.addedNodes) window.announced.push(node.textContent);
+  }
+}).observe(document.getElementById('announcement'), {childList: true, subtree: true});
+"""
+
+
+class Announcement(PageTest):
+    """What a screen reader hears after "Berechne": the polite live region."""
+
+    TEN = "Volumen: 117,85; Seitenfläche: 43,30; Oberfläche: 173,21"
+
+    def announced(self):
+        return self.browser.js("return document.getElementById('announcement').textContent")
+
+    def compute(self, text):
+        self.type_edge(text)
+        self.element("b_berechne").click()
+
+    def test_berechne_puts_the_results_into_the_polite_live_region(self):
+        self.assertEqual(self.announced(), "")
+        self.compute("10")
+        self.assertEqual(self.announced(), self.TEN)
+        self.assertEqual(self.focused(), "b_berechne")
+        region = self.element("announcement")
+        self.assertEqual(region.get_attribute("role"), "status")
+        self.assertEqual(region.get_attribute("aria-live"), "polite")
+        # Drawn nowhere: no room taken, everything clipped.
+        box = self.browser.js("const r = arguments[0].getBoundingClientRect();"
+                              "return [r.width, r.height, getComputedStyle(arguments[0]).clipPath];",
+                              region)
+        self.assertLessEqual(box[0], 1)
+        self.assertLessEqual(box[1], 1)
+        self.assertEqual(box[2], "inset(50%)")
+
+    def test_an_error_empties_the_live_region(self):
+        self.compute("10")
+        self.open_dialog_for("abc")
+        self.assertEqual(self.announced(), "")
+
+    def test_the_same_results_again_are_a_new_text_to_read(self):
+        self.browser.js(WATCH_ANNOUNCEMENTS)
+        self.compute("10")
+        self.element("b_berechne").click()
+        self.assertEqual(self.browser.js("return window.announced"), [self.TEN, self.TEN])
+
+    def test_chromium_shows_the_announcement_as_a_status_in_its_accessibility_tree(self):
+        self.compute("10")
+
+        def status_text(driver):
+            nodes = {n["nodeId"]: n for n in self.browser.cdp("Accessibility.getFullAXTree")["nodes"]}
+            for node in nodes.values():
+                if node.get("role", {}).get("value") == "status" and not node.get("ignored"):
+                    properties = {p["name"]: p["value"].get("value")
+                                  for p in node.get("properties", [])}
+                    texts = [nodes[c].get("name", {}).get("value") for c in node.get("childIds", [])
+                             if c in nodes]
+                    if self.TEN in texts:
+                        print("status node: %s, text %r" % (properties, texts), file=sys.stderr)
+                        return properties
+            return None
+
+        properties = self.browser.wait_until(status_text, "the status node holds the results")
+        self.assertEqual(properties.get("live"), "polite")
 
 
 if __name__ == "__main__":
