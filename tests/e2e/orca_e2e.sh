@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# End-to-end test with the screen reader itself: Debian's Orca on a private
+# accessibility bus and its own Xvfb server (as accessibility_e2e.sh sets
+# them up), its speech going only to its debug log (no speech server is
+# started: SPEECHD_CMD names one that refuses), and the real program on it.
+# Types 10 and presses "Berechne" twice: Orca must speak the results, once
+# for each; then "abc" brings up the error dialog, which Orca reads, and no
+# announcement comes with it. Prints what Orca spoke. Debian 12's Orca 43
+# hears Qt 6.4's notification, Debian 13's Orca 48 Qt 6.8's announcement
+# (app/qt/result_announcement.h).
+#
+#   orca_e2e.sh PROGRAM
+#
+# Orca refuses to start while another Orca of the same user runs anywhere
+# on the machine; the test then fails and says so. Exit code 77 (skipped)
+# when a tool is missing. Stops only the processes it started, by their
+# process ids; the D-Bus session ends with the script.
+set -uo pipefail
+lib=$(dirname "$0")/../../scripts/lib
+# shellcheck source=scripts/lib/x11.sh
+source "$lib/x11.sh"
+# shellcheck source=scripts/lib/x11_windows.sh
+source "$lib/x11_windows.sh"
+
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+python=/usr/bin/python3
+
+require_tools Xvfb xdotool xprop dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher orca
+require_python_module pyatspi python3-pyatspi
+
+# Everything below runs in a D-Bus session of its own.
+if [ -z "${TETRAEDER_A11Y_SESSION:-}" ]; then
+  TETRAEDER_A11Y_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+start_session
+fail_logs=("$work/app.err" "$work/orca.log")
+start_x_server
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+
+others=$(pgrep -u "$(id -u)" -x orca | tr '\n' ' ')
+[ -z "$others" ] || fail "another Orca of this user runs (process $others), and Orca starts no second one"
+
+bus() { timeout $guard dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@"; }
+bus org.a11y.Bus.GetAddress >"$work/bus" 2>&1 || fail "no accessibility bus: $(cat "$work/bus")"
+for status in IsEnabled ScreenReaderEnabled; do
+  bus org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:$status \
+    variant:boolean:true >/dev/null || fail "cannot switch $status on"
+done
+
+# Orca's settings and its runtime folder are the test's own. Its debug log
+# goes to a terminal (script), so that each line is written when Orca
+# writes it (Python buffers a file that is no terminal) and copied to
+# orca.log.
+mkdir -p "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+  XDG_RUNTIME_DIR=$work/runtime SPEECHD_CMD=/bin/false \
+  script --quiet --flush --return --command "exec orca --debug-file=/dev/stdout" "$work/orca.log" \
+  </dev/null >/dev/null 2>&1 &
+terminal_pid=$!
+stop_at_exit terminal_pid
+wait_for $guard pgrep -P "$terminal_pid" -x orca >/dev/null || fail "Orca did not start"
+orca_pid=$(pgrep -P "$terminal_pid" -x orca)
+# Orca ends on SIGTERM after its shutdown steps; one that hangs in them is
+# killed after the hang guard.
+# shellcheck disable=SC2317 # called by wait_for
+orca_ended() { ! kill -0 "$orca_pid" 2>/dev/null; }
+# shellcheck disable=SC2317 # called at the end
+stop_orca() {
+  kill "$orca_pid" 2>/dev/null || return 0
+  wait_for $guard orca_ended || kill -KILL "$orca_pid" 2>/dev/null
+  return 0
+}
+at_exit stop_orca
+
+# What Orca has spoken, one line each.
+spoken() { sed -n "s/^.*SPEECH OUTPUT: '\([^']*\)'.*$/\1/p" "$work/orca.log" 2>/dev/null; }
+# shellcheck disable=SC2317 # called by wait_for
+speaks_ok_button() { spoken | grep -q '^OK '; }
+announcement="Volumen: 117.85; Seitenfläche: 43.30; Oberfläche: 173.21"
+announced() { spoken | grep -cF "$announcement"; }
+# shellcheck disable=SC2317 # called by wait_for
+announced_times() { [ "$(announced)" -ge "$1" ]; }
+# shellcheck disable=SC2317 # called by wait_for
+orca_spoke() { [ -n "$(spoken)" ]; }
+
+# Orca speaks once it has started and listens.
+wait_for $guard orca_spoke || fail "Orca did not start"
+
+# "." as decimal separator and no thousands separator.
+LC_ALL=C.UTF-8 "$program" >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+stop_at_exit app_pid
+
+wait_for_main_window
+wait_for $guard has_focus "$wid" || fail "the window has no keyboard focus"
+berechne() { xdotool mousemove --window "$wid" 368 141 click 1; }
+read_bus() { "$python" "$here/read_accessibility.py" tetraeder "$@" >/dev/null; }
+field="Eingabe der Kantenlänge"
+
+# Orca sees each key before the program does: the click waits until the
+# field holds what was typed.
+xdotool type --delay 60 "10"
+read_bus wait-field "$field" 10 || fail "the input field does not hold 10"
+berechne
+wait_for $guard announced_times 1 || fail "Orca did not speak the results"
+berechne
+wait_for $guard announced_times 2 || fail "Orca did not speak the results of the second \"Berechne\""
+
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab
+xdotool type --delay 60 "abc"
+read_bus wait-field "$field" abc || fail "the input field does not hold abc"
+berechne
+# Orca speaks in the order of the events: once it has read the dialog's
+# focused OK button ("OK push button", "OK button"), all that came before
+# has been spoken.
+wait_for $guard speaks_ok_button || { spoken; fail "Orca did not read the error dialog's OK button"; }
+echo "--- what Orca spoke:"
+spoken
+[ "$(announced)" -eq 2 ] || fail "Orca spoke the results $(announced) times, expected 2"
+
+xdotool key Escape
+expect_exit_0 Escape
+echo "PASS: Orca spoke the results once for each \"Berechne\", and the error dialog"
