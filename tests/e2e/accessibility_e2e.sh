@@ -22,6 +22,8 @@ lib=$(dirname "$0")/../../scripts/lib
 source "$lib/x11.sh"
 # shellcheck source=scripts/lib/x11_windows.sh
 source "$lib/x11_windows.sh"
+# shellcheck source=scripts/lib/accessibility_bus.sh
+source "$lib/accessibility_bus.sh"
 
 program=$1
 announcement_kind=$2
@@ -41,13 +43,7 @@ fail_logs=("$work/app.err")
 start_x_server
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 
-# Asking for the accessibility bus's address starts it (D-Bus activation of
-# at-spi-bus-launcher) and returns once it runs; a screen reader then
-# switches accessibility on.
-bus() { timeout $guard dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@"; }
-bus org.a11y.Bus.GetAddress >"$work/bus" 2>&1 || fail "no accessibility bus: $(cat "$work/bus")"
-bus org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-  variant:boolean:true >/dev/null || fail "cannot switch accessibility on"
+start_accessibility_bus
 
 # A listener for what the program says after "Berechne", registered before
 # the program starts (listen_announcements.py).

@@ -21,6 +21,8 @@ lib=$(dirname "$0")/../../scripts/lib
 source "$lib/x11.sh"
 # shellcheck source=scripts/lib/x11_windows.sh
 source "$lib/x11_windows.sh"
+# shellcheck source=scripts/lib/accessibility_bus.sh
+source "$lib/accessibility_bus.sh"
 
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -42,36 +44,28 @@ unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 others=$(pgrep -u "$(id -u)" -x orca | tr '\n' ' ')
 [ -z "$others" ] || fail "another Orca of this user runs (process $others), and Orca starts no second one"
 
-bus() { timeout $guard dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@"; }
-bus org.a11y.Bus.GetAddress >"$work/bus" 2>&1 || fail "no accessibility bus: $(cat "$work/bus")"
-for status in IsEnabled ScreenReaderEnabled; do
-  bus org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:$status \
-    variant:boolean:true >/dev/null || fail "cannot switch $status on"
-done
+start_accessibility_bus ScreenReaderEnabled
 
-# Orca's settings and its runtime folder are the test's own. Its debug log
-# goes to a terminal (script), so that each line is written when Orca
-# writes it (Python buffers a file that is no terminal) and copied to
-# orca.log.
-mkdir -p "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
-  XDG_RUNTIME_DIR=$work/runtime SPEECHD_CMD=/bin/false \
+# Orca's files are the test's own, as its settings and runtime folder are
+# (start_accessibility_bus); it ends without its shutdown steps, which have
+# nothing to keep and may hang. Its debug log goes to a terminal (script),
+# so that each line is written when Orca writes it (Python buffers a file
+# that is no terminal) and copied to orca.log.
+mkdir -p "$work/home"
+HOME=$work/home XDG_DATA_HOME=$work/home/.local/share SPEECHD_CMD=/bin/false \
   script --quiet --flush --return --command "exec orca --debug-file=/dev/stdout" "$work/orca.log" \
   </dev/null >/dev/null 2>&1 &
 terminal_pid=$!
 stop_at_exit terminal_pid
 wait_for $guard pgrep -P "$terminal_pid" -x orca >/dev/null || fail "Orca did not start"
 orca_pid=$(pgrep -P "$terminal_pid" -x orca)
-# Orca ends on SIGTERM after its shutdown steps; one that hangs in them is
-# killed after the hang guard.
-# shellcheck disable=SC2317 # called by wait_for
-orca_ended() { ! kill -0 "$orca_pid" 2>/dev/null; }
+# At the end Orca is killed, and the terminal, which ends with it once it
+# has collected it, waited for: no Orca of the test's outlives it.
 # shellcheck disable=SC2317 # called at the end
 stop_orca() {
-  kill "$orca_pid" 2>/dev/null || return 0
-  wait_for $guard orca_ended || kill -KILL "$orca_pid" 2>/dev/null
-  return 0
+  kill -KILL "$orca_pid" 2>/dev/null || true
+  wait "$terminal_pid" 2>/dev/null || true
+  terminal_pid=""
 }
 at_exit stop_orca
 
