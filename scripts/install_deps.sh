@@ -85,9 +85,9 @@ for set_name in "$@"; do
         # the end-to-end tests on their own X server (Openbox: the window
         # manager of the Windows program's test)
         xauth xdotool xclip x11-utils openbox
-        # the screen-reader test on the accessibility bus, the clipboard
-        # manager stand-in
-        dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-xlib
+        # the screen-reader tests on the accessibility bus (with Orca, whose
+        # debug log says what it speaks), the clipboard manager stand-in
+        dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-xlib orca
         # the program on a headless Wayland compositor
         weston
         # fuzzing and the sanitizer run-times (libclang-rt-dev is the

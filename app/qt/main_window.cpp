@@ -13,6 +13,7 @@
 #include "app/reporting/reporter.h"
 #include "icons.h"
 #include "key_events.h"
+#include "result_announcement.h"
 
 namespace tetraeder {
 
@@ -54,6 +55,7 @@ void TfMain::b_berechneClick() {
   ShowText(e_vol, results.vol);
   ShowText(e_seitenf, results.seitenf);
   ShowText(e_oberf, results.oberf);
+  AnnounceResults(this, QString::fromStdString(ResultAnnouncement(results)));
 }
 
 void TfMain::closeEvent(QCloseEvent* event) {

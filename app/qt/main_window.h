@@ -29,8 +29,9 @@ class TfMain : public QWidget, private MainForm {
 
   // The compute action of b_berechne: the edge length typed into e_eingabe
   // gives the volume, the area of one face and the total surface area, with
-  // two decimals, in e_vol, e_seitenf and e_oberf. Catches nothing: an error
-  // leaves every field as it was.
+  // two decimals, in e_vol, e_seitenf and e_oberf, then said to a screen
+  // reader (AnnounceResults). Catches nothing: an error leaves every field as
+  // it was and announces nothing, since its dialog speaks for itself.
   void b_berechneClick();
 
   // Whether the field (by its id) has selected its whole text by the

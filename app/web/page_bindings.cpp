@@ -44,8 +44,8 @@ EMSCRIPTEN_KEEPALIVE int tetraeder_start() {
   return tetraeder::RunStartup(*application);
 }
 
-// "Berechne" with the edge field's text: {"vol", "seitenf", "oberf"}, or
-// null when an error was reported instead.
+// "Berechne" with the edge field's text: {"vol", "seitenf", "oberf",
+// "announcement"}, or null when an error was reported instead.
 EMSCRIPTEN_KEEPALIVE const char* tetraeder_berechne(const char* edgeText, std::size_t length) {
   const auto results = application->b_berechneClick(std::string(edgeText, length));
   return Answer(results ? tetraeder::web::ResultTextsJson(*results) : "null");

@@ -89,6 +89,7 @@ std::string ResultTextsJson(const ResultTexts& results) {
       {"vol", JsonString(results.vol)},
       {"seitenf", JsonString(results.seitenf)},
       {"oberf", JsonString(results.oberf)},
+      {"announcement", JsonString(ResultAnnouncement(results))},
   });
 }
 

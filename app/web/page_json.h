@@ -32,7 +32,9 @@ namespace tetraeder::web {
 // A field's caption is null: its text is its value.
 std::string FormFactsJson();
 
-// {"vol", "seitenf", "oberf"}: the texts of the three result fields.
+// {"vol", "seitenf", "oberf", "announcement"}: the texts of the three result
+// fields, and what the page's live region then says to a screen reader
+// (ResultAnnouncement).
 std::string ResultTextsJson(const ResultTexts& results);
 
 // The writer.

@@ -45,7 +45,8 @@ Module["formFacts"] = function () {
   return JSON.parse(readReturnedText(Module["_tetraeder_form_facts"]()));
 };
 
-// {vol, seitenf, oberf}, or null when the error dialog tells why not.
+// {vol, seitenf, oberf, announcement}, or null when the error dialog tells
+// why not.
 Module["b_berechneClick"] = function (edgeText) {
   return withText(edgeText, function (address, length) {
     return JSON.parse(readReturnedText(Module["_tetraeder_berechne"](address, length)));

@@ -4,11 +4,15 @@
 # (at-spi-bus-launcher) and switched on as a screen reader does, its own
 # Xvfb server, and the real program on it. Types 10, presses "Berechne" and
 # reads from the bus, as a screen reader would (pyatspi), the field named
-# "Volumen" holding "117.85"; then "abc" brings up the error dialog, which
-# must appear as an alert with its text; Escape ends the program with exit
-# code 0. Prints the tree the bus shows.
+# "Volumen" holding "117.85"; presses "Berechne" once more; then "abc" brings
+# up the error dialog, which must appear as an alert with its text; Escape
+# ends the program with exit code 0. Prints the tree the bus shows. A
+# listener on the bus (listen_announcements.py) must have heard the results
+# announced twice, once for each "Berechne" that computed, the focus kept,
+# and not for the error, as KIND says the program's Qt does it:
+# "announcement" (Qt 6.8 on) or "notification" (before).
 #
-#   accessibility_e2e.sh PROGRAM
+#   accessibility_e2e.sh PROGRAM KIND
 #
 # Exit code 77 (skipped) when a tool is missing. Stops only the processes it
 # started, by their process ids; the D-Bus session ends with the script.
@@ -18,8 +22,11 @@ lib=$(dirname "$0")/../../scripts/lib
 source "$lib/x11.sh"
 # shellcheck source=scripts/lib/x11_windows.sh
 source "$lib/x11_windows.sh"
+# shellcheck source=scripts/lib/accessibility_bus.sh
+source "$lib/accessibility_bus.sh"
 
 program=$1
+announcement_kind=$2
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
 
@@ -36,13 +43,17 @@ fail_logs=("$work/app.err")
 start_x_server
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 
-# Asking for the accessibility bus's address starts it (D-Bus activation of
-# at-spi-bus-launcher) and returns once it runs; a screen reader then
-# switches accessibility on.
-bus() { timeout $guard dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@"; }
-bus org.a11y.Bus.GetAddress >"$work/bus" 2>&1 || fail "no accessibility bus: $(cat "$work/bus")"
-bus org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-  variant:boolean:true >/dev/null || fail "cannot switch accessibility on"
+start_accessibility_bus
+
+# A listener for what the program says after "Berechne", registered before
+# the program starts (listen_announcements.py).
+announcement="Volumen: 117.85; Seitenfläche: 43.30; Oberfläche: 173.21"
+"$python" "$here/listen_announcements.py" tetraeder "$announcement_kind" "$announcement" 2 \
+  "$work/listening" >"$work/announcements" 2>&1 &
+listener_pid=$!
+stop_at_exit listener_pid
+fail_logs+=("$work/announcements")
+wait_for $guard test -e "$work/listening" || fail "the listener did not register"
 
 # "." as decimal separator and no thousands separator.
 LC_ALL=C.UTF-8 "$program" >"$work/app.out" 2>"$work/app.err" &
@@ -56,9 +67,12 @@ read_bus() { "$python" "$here/read_accessibility.py" tetraeder "$@"; }
 
 # The "0" in the input field is selected at start: typing replaces it.
 xdotool type --delay 60 "10"
+read_bus wait-field "Eingabe der Kantenlänge" 10 >/dev/null || fail "the input field does not hold 10"
 berechne
 echo "--- after 10 and \"Berechne\":"
 read_bus wait-field Volumen 117.85 || fail "the bus shows no field \"Volumen\" holding 117.85"
+# The same result once more is said once more.
+berechne
 
 # Four times Shift+Tab from "Berechne" to the input field; "abc" replaces
 # its selected text; "Berechne" brings up the error dialog.
@@ -67,6 +81,12 @@ xdotool type --delay 60 "abc"
 berechne
 echo "--- the error dialog:"
 read_bus wait-alert '"abc" is an invalid float.' || fail "the bus shows no alert with the error text"
+echo "--- what the program said on the bus until its error dialog showed:"
+wait "$listener_pid"
+listened=$?
+listener_pid=""
+cat "$work/announcements"
+[ "$listened" -eq 0 ] || fail "the results were not announced as $announcement_kind says"
 
 # Escape answers Cancel: the program ends with exit code 0.
 xdotool key Escape

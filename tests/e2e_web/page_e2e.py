@@ -3,7 +3,8 @@ WebKitGTK or Firefox, page_session.py): the window's
 controls where the form's facts put them, the results in the browser's
 language, the keys, the error dialog and its answers, the end of the
 program, odd texts through the page's entry points, the accessible names,
-the page's description in its language, and a console without errors.
+the page's description in its language, the results' announcement in the
+live region, and a console without errors.
 
     page_e2e.py --engine=NAME <page folder> [unittest arguments]
 """
@@ -482,6 +483,86 @@ class Accessibility(PageTest):
             with self.subTest(button=name):
                 self.assertEqual(self.element(name).aria_role, "button")
                 self.assertEqual(self.element(name).accessible_name, shown)
+
+
+# Each text node put into the live region from now on, in order.
+WATCH_ANNOUNCEMENTS = """
+window.announced = [];
+new MutationObserver((records) => {
+  for (const record of records) {
+    for (const node of record.addedNodes) window.announced.push(node.textContent);
+  }
+}).observe(document.getElementById('announcement'), {childList: true, subtree: true});
+"""
+
+
+class Announcement(PageTest):
+    """What a screen reader hears after "Berechne": the polite live region."""
+
+    TEN = "Volumen: 117,85; Seitenfläche: 43,30; Oberfläche: 173,21"
+
+    def announced(self):
+        return self.browser.js("return document.getElementById('announcement').textContent")
+
+    def compute(self, text):
+        self.type_edge(text)
+        self.element("b_berechne").click()
+
+    def test_berechne_puts_the_results_into_the_polite_live_region(self):
+        self.assertEqual(self.announced(), "")
+        self.compute("10")
+        self.assertEqual(self.announced(), self.TEN)
+        self.assertEqual(self.focused(), "b_berechne")
+        region = self.element("announcement")
+        self.assertEqual(region.get_attribute("role"), "status")
+        self.assertEqual(region.get_attribute("aria-live"), "polite")
+        # Drawn nowhere: no room taken, everything clipped.
+        box = self.browser.js("const r = arguments[0].getBoundingClientRect();"
+                              "return [r.width, r.height, getComputedStyle(arguments[0]).clipPath];",
+                              region)
+        self.assertLessEqual(box[0], 1)
+        self.assertLessEqual(box[1], 1)
+        self.assertEqual(box[2], "inset(50%)")
+
+    def test_an_error_empties_the_live_region(self):
+        self.compute("10")
+        self.open_dialog_for("abc")
+        self.assertEqual(self.announced(), "")
+
+    def test_the_same_results_again_are_a_new_text_to_read(self):
+        self.browser.js(WATCH_ANNOUNCEMENTS)
+        self.compute("10")
+        self.element("b_berechne").click()
+        self.assertEqual(self.browser.js("return window.announced"), [self.TEN, self.TEN])
+
+    def test_the_announcement_is_a_status_in_the_accessibility_tree(self):
+        self.compute("10")
+        # The role as the engine computes it for assistive technology, in
+        # every engine through the driver.
+        region = self.element("announcement")
+        self.assertEqual(region.aria_role, "status")
+        if ENGINE != "chromium":
+            with self.assertRaisesRegex(RuntimeError, "Chromium only"):
+                self.browser.cdp_chromium("Accessibility.getFullAXTree")
+            print(f"{ENGINE}: no accessibility tree for the driver (Chromium only)")
+            return
+
+        def status_text(driver):
+            tree = self.browser.cdp_chromium("Accessibility.getFullAXTree")["nodes"]
+            nodes = {n["nodeId"]: n for n in tree}
+            for node in nodes.values():
+                if node.get("role", {}).get("value") == "status" and not node.get("ignored"):
+                    properties = {p["name"]: p["value"].get("value")
+                                  for p in node.get("properties", [])}
+                    texts = [nodes[c].get("name", {}).get("value") for c in node.get("childIds", [])
+                             if c in nodes]
+                    if self.TEN in texts:
+                        print("status node: %s, text %r" % (properties, texts), file=sys.stderr)
+                        return properties
+            return None
+
+        properties = self.browser.wait_until(status_text, "the status node holds the results")
+        self.assertEqual(properties.get("live"), "polite")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 // The JSON writer, as the page's script reads what it writes with
 // JSON.parse: a string's escapes, and objects and arrays put together in
-// order.
+// order; the results as the page gets them.
 
 #include "page_json.h"
 
@@ -50,6 +50,15 @@ TEST(JsonComposites, KeepTheirMembersAndItemsInOrder) {
   EXPECT_EQ(JsonArray({"255", "255", "0"}), "[255,255,0]");
   EXPECT_EQ(JsonObject({{"a\"b", JsonArray({JsonObject({{"x", "true"}})})}}),
             R"({"a\"b":[{"x":true}]})");
+}
+
+// What "Berechne" hands the page: the three texts, and the announcement for
+// its live region composed from them, so that the page says no word of its
+// own.
+TEST(ResultTextsJson, HoldsTheResultsAndTheirAnnouncement) {
+  EXPECT_EQ(ResultTextsJson({"117,85", "43,30", "173,21"}),
+            R"({"vol":"117,85","seitenf":"43,30","oberf":"173,21",)"
+            R"("announcement":"Volumen: 117,85; Seitenfläche: 43,30; Oberfläche: 173,21"})");
 }
 
 }  // namespace

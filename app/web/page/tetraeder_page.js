@@ -9,6 +9,8 @@
   "use strict";
   const statusLine = document.getElementById("status");
   const windowArea = document.getElementById("window");
+  // The polite live region that says the results to a screen reader.
+  const announcement = document.getElementById("announcement");
   const endedView = document.getElementById("ended");
   const dialog = document.getElementById("error_dialog");
   const dialogTitle = document.getElementById("error_title");
@@ -234,12 +236,18 @@
     }
   }
 
+  // The results, then their announcement as the program composed it. The
+  // live region is emptied first: the same results again are a new text
+  // that is read again, and an error, whose dialog speaks for itself,
+  // leaves nothing to read.
   function berechne() {
+    announcement.textContent = "";
     const results = callProgram(() => program.b_berechneClick(controls.get("e_eingabe").value));
     if (!results) return;
     controls.get("e_vol").value = results.vol;
     controls.get("e_seitenf").value = results.seitenf;
     controls.get("e_oberf").value = results.oberf;
+    announcement.textContent = results.announcement;
   }
 
   function dialogRules(facts) {
