@@ -12,7 +12,7 @@
 #   orca_e2e.sh PROGRAM
 #
 # Orca refuses to start while another Orca of the same user runs anywhere
-# on the machine; the test then fails and says so. Exit code 77 (skipped)
+# on the machine; the test waits for it, and starts again when both began at once. Exit code 77 (skipped)
 # when a tool is missing. Stops only the processes it started, by their
 # process ids; the D-Bus session ends with the script.
 set -uo pipefail
