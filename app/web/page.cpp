@@ -10,8 +10,8 @@
 // of it; Module.readText makes the JavaScript string of them.
 
 // clang-format off
-EM_JS(void, tetraeder_page_create_main_form, (const char* facts, std::size_t factsLength), {
-  Module["page"].createMainForm(JSON.parse(Module["readText"](facts, factsLength)));
+EM_JS(void, tetraeder_page_create_main_form, (), {
+  Module["page"].createMainForm();
 });
 EM_JS(void, tetraeder_page_show_main_form, (), {
   Module["page"].showMainForm();
@@ -36,9 +36,7 @@ EM_JS(void, tetraeder_page_show_startup_failure, (const char* line, std::size_t 
 
 namespace tetraeder::web {
 
-void Page::CreateMainForm(std::string_view factsJson) const {
-  tetraeder_page_create_main_form(factsJson.data(), factsJson.size());
-}
+void Page::CreateMainForm() const { tetraeder_page_create_main_form(); }
 
 void Page::ShowMainForm() const { tetraeder_page_show_main_form(); }
 

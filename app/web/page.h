@@ -12,8 +12,10 @@ namespace tetraeder::web {
 
 class Page {
  public:
-  // Builds the window from the form's facts (FormFactsJson), still hidden.
-  void CreateMainForm(std::string_view factsJson) const;
+  // Builds the window, still hidden, from the form's facts (FormFactsJson),
+  // which the build has written into the page's script
+  // (app/web/write_page_script.js).
+  void CreateMainForm() const;
   // Shows the window with the focus in its first control.
   void ShowMainForm() const;
   // Lets go of a pressed button or a drag.

@@ -7,7 +7,6 @@
 #include "app/reporting/dialog_text.h"
 #include "app/reporting/reporter.h"
 #include "encoding/encoding.h"
-#include "page_json.h"
 
 namespace tetraeder::web {
 
@@ -91,7 +90,7 @@ void WebApplication::CreateApplication() {
 
 void WebApplication::InitializeApplication() { initialized_ = true; }
 
-void WebApplication::CreateMainForm() { page_.CreateMainForm(FormFactsJson()); }
+void WebApplication::CreateMainForm() { page_.CreateMainForm(); }
 
 int WebApplication::Run() {
   page_.ShowMainForm();

@@ -16,6 +16,8 @@ browser without its own base64 decoder still starts the program.
     offline_e2e.py --engine=NAME <page folder> [unittest arguments]
 """
 
+import base64
+import hashlib
 import json
 import os
 import shutil
@@ -149,6 +151,36 @@ class OfflineAndInstallable(unittest.TestCase):
         self.assertTrue(errors)
         for entry in errors:
             self.assertIn("Content Security Policy", entry["message"])
+
+    def test_from_the_kept_files_the_page_holds_its_script_admitted_by_its_digest(self):
+        self.browser.wait_until(lambda d: d.execute_script(
+            "return navigator.serviceWorker.controller !== null"),
+            "the service worker controls the page")
+        self.browser.open(self.server.url)
+        scripts = self.browser.js(
+            "return Array.from(document.scripts, (s) => [s.getAttribute('src'), s.text])")
+        policy = self.browser.js(
+            "return document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
+        with open(os.path.join(FOLDER, "tetraeder.js"), encoding="utf-8") as f:
+            kept_script = f.read()
+        if ENGINE == "chromium":
+            # Its static routes answer with the kept page as it is.
+            self.assertEqual(len(scripts), 1)
+            self.assertRegex(scripts[0][0], r"^tetraeder\.js\?v=[0-9a-f]+$")
+            self.assertEqual(policy, POLICY)
+        else:
+            # The worker's page: the kept script inside (as the server sent
+            # it, with the test's error watch before the file), the policy
+            # admitting exactly that text and no other inline script.
+            self.assertEqual(len(scripts), 1)
+            src, text = scripts[0]
+            self.assertIsNone(src)
+            self.assertTrue(text.endswith(kept_script))
+            digest = base64.b64encode(hashlib.sha256(text.encode()).digest()).decode()
+            self.assertEqual(policy, POLICY.replace(
+                "'wasm-unsafe-eval';", f"'wasm-unsafe-eval' 'sha256-{digest}';"))
+        self.assertEqual(self.compute_ten(), ["117,85", "43,30", "173,21"])
+        self.assertEqual(self.browser.console_errors(), [])
 
     def test_with_the_server_gone_the_reloaded_page_computes(self):
         self.browser.wait_until(lambda d: d.execute_script(

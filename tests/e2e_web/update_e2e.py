@@ -115,8 +115,11 @@ class NewVersion(unittest.TestCase):
         # Two versions that the build could have named.
         self.versions = {number: "tetraeder-" + hashlib.sha256(
             f"{built} {number}".encode()).hexdigest()[:16] for number in (1, 2)}
-        self.files = sorted(["/"] + [f"/{name}" for name in os.listdir(FOLDER)
-                                     if name != "service_worker.js"])
+        # Every file of the folder but the worker, and the page with its
+        # script inside that the worker makes of them.
+        self.files = sorted(["/", "/page_with_script.html"] +
+                            [f"/{name}" for name in os.listdir(FOLDER)
+                             if name != "service_worker.js"])
         self.folder = tempfile.mkdtemp(prefix="tetraeder-update-")
         self.addCleanup(shutil.rmtree, self.folder)
         self.server = PageServer(self.folder)
@@ -198,7 +201,8 @@ class NewVersion(unittest.TestCase):
         self.assertEqual(sorted(held), self.files)
         marked = {path: number for path, number in held.items() if number is not None}
         self.assertEqual(marked, {path: "2" for path in
-                                  ("/", "/index.html", "/tetraeder.js", "/tetraeder.css")})
+                                  ("/", "/index.html", "/tetraeder.js", "/tetraeder.css",
+                                   "/page_with_script.html")})
         self.browser.js("document.getElementById('e_eingabe').value = '10';"
                         "document.getElementById('b_berechne').click()")
         self.assertEqual(self.browser.js("return document.getElementById('e_vol').value"),

@@ -1,5 +1,5 @@
 // The page's side of the window: it builds the window from the form's facts
-// that the program hands over, sends the window's events to the program
+// (the program's, written into the page's script by the build), sends the window's events to the program
 // (app/web/page_bindings.cpp) and does what the program asks of a page
 // (app/web/page.h): show the window, open the error dialog, end. The build
 // puts it last in the page's one script, after the program's glue and its
@@ -294,7 +294,8 @@
 
   // What the program asks of the page (app/web/page.h).
   const page = {
-    createMainForm(facts) {
+    createMainForm() {
+      const facts = tetraederFormFacts();
       document.title = facts.title;
       windowArea.style.width = `${facts.clientWidth}px`;
       windowArea.style.height = `${facts.clientHeight}px`;
